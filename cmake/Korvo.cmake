@@ -1,0 +1,53 @@
+# Settings that every target shares, and the functions that declare layers and tests.
+
+option(KORVO_BUILD_TESTS "Build the tests" ON)
+option(KORVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+if(KORVO_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+endif()
+
+if(WIN32)
+  enable_language(RC)
+  add_link_options(-static)
+endif()
+
+add_library(korvo_settings INTERFACE)
+target_include_directories(korvo_settings INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(korvo_settings INTERFACE
+  "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-fno-math-errno>")
+
+# korvo_layer(NAME SOURCES file... [USES library...]) declares the static library korvo_NAME.
+function(korvo_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SOURCES;USES")
+  add_library(korvo_${name} STATIC ${layer_SOURCES})
+  target_link_libraries(korvo_${name} PUBLIC korvo_settings ${layer_USES})
+endfunction()
+
+# korvo_test(NAME SOURCES file... [USES library...]) declares the test program NAME_test.
+# A Windows program is run through the toolchain's emulator, scripts/wine.
+function(korvo_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 test "" "" "SOURCES;USES")
+  add_executable(${name}_test ${test_SOURCES})
+  target_link_libraries(${name}_test PRIVATE korvo_test_support GTest::gmock_main ${test_USES})
+  add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  if(WIN32)
+    # The programs share one desktop, with its focus, clipboard and profile.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+  endif()
+endfunction()

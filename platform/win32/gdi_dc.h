@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/dc.h"
+#include "platform/win32/gdi_object.h"
+
+namespace korvo {
+
+inline RECT ToRECT(const Rect& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+inline Rect ToRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// Draws on a Windows device context that it borrows and leaves as it found it. Lines of one pen
+// are gathered and sent in a single call, so flush before drawing on the handle directly.
+class CGdiDC final : public CDC {
+ public:
+  explicit CGdiDC(HDC dc);
+  ~CGdiDC() override;
+  CGdiDC(const CGdiDC&) = delete;
+  CGdiDC& operator=(const CGdiDC&) = delete;
+
+  void Flush();
+
+  Pen SelectPen(Pen pen) override;
+  MixMode SetROP2(MixMode mode) override;
+  void MoveTo(Point point) override;
+  void LineTo(Point point) override;
+  void SetPixel(Point point, ColorRef color) override;
+  void Arc(const Rect& bounds, Point start, Point end) override;
+  void Polygon(std::span<const Point> corners, ColorRef fill, const Rect* clip) override;
+  void FillRect(const Rect& rect, ColorRef color) override;
+  void InvertRect(const Rect& rect) override;
+  void DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) override;
+
+ private:
+  void RealizePen();
+  void AddLine(Point from, Point to);
+
+  HDC dc_;
+  HGDIOBJ originalPen_;
+  int originalMode_;
+  bool unitsArePixels_;
+
+  Pen pen_;
+  GdiObject<HPEN> realizedPen_;  // null until pen_ is first drawn with
+  MixMode mode_ = MixMode::kCopyPen;
+  Point position_;
+
+  std::vector<POINT> points_;
+  std::vector<DWORD> runLengths_;
+};
+
+}  // namespace korvo
