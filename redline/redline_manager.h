@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/byte_cursor.h"
+#include "platform/byte_writer.h"
+#include "platform/dc.h"
+#include "redline/redline_prompts.h"
+#include "redline/redline_type.h"
+
+namespace korvo {
+
+class CDrawingState;
+class CRedlineObject;
+
+// The markup of one drawing, and the one object that is being built or edited.
+//
+// Points are client pixels. A stored object has an identifier, counted from 0 and never given
+// again. An int result is an identifier, 0 for plain success or a negative result code.
+class CRedlineManager {
+ public:
+  // Markup is placed relative to the owner's output rectangle. The owner must outlive the manager.
+  explicit CRedlineManager(const CDrawingState& owner);
+  ~CRedlineManager();
+  CRedlineManager(const CRedlineManager&) = delete;
+  CRedlineManager& operator=(const CRedlineManager&) = delete;
+
+  void DrawAll(CDC& dc) const;
+
+  // Ends the current object and takes up a tool, which stays in hand from one object to the next.
+  void BeginNew(RedlineType type, CDC& dc);
+  // Selects the object under the point and prepares to move or reshape it.
+  int SelectAt(Point point, CDC& dc);
+  // Deselects a stored object. One that is being built is stored with `commit`, else discarded.
+  int StopSelection(CDC& dc, bool commit);
+  // For the current object and all new ones.
+  void SetColor(ColorRef color, CDC& dc);
+
+  // Input for the current object; the one that completes it gives its identifier. The manager may
+  // be gone when a call that takes `prompts` returns.
+  int OnMouseMove(Point point, bool buttonHeld, CDC& dc);
+  int OnLButtonDown(Point point, CDC& dc);
+  int OnLButtonUp(CDC& dc, CRedlinePrompts& prompts);
+  int OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts);
+  int OnDeleteKey(CDC& dc);
+
+  // The position in the collection, not the identifier, of the hyperlink area under the point.
+  int FindLinkAt(Point point) const;
+  // Empty when the object at that position leads nowhere.
+  std::string GetLinkString(int index) const;
+
+  // What these add, change or delete shows at the next paint.
+  int AddLine(Point from, Point to);
+  int AddBox(Point corner, Point opposite);
+  int AddHighlight(Point corner, Point opposite);
+  int AddText(Point corner, Point opposite, std::string_view text);
+  int AddCircle(Point center, int radius);
+  int AddCloud(Point center, int radius);
+  int AddPolyLine(std::span<const Point> vertices);
+  int AddFreehandCloud(std::span<const Point> vertices);
+  int AddLeader(std::span<const Point> vertices);
+
+  int ModifyLine(int id, Point from, Point to);
+  int ModifyBox(int id, Point corner, Point opposite);
+  int ModifyHighlight(int id, Point corner, Point opposite);
+  int ModifyText(int id, Point corner, Point opposite, std::string_view text);
+  int ModifyCircle(int id, Point center, int radius);
+  int ModifyCloud(int id, Point center, int radius);
+  // Also for a free-hand cloud.
+  int ModifyPolyLine(int id, std::span<const Point> vertices);
+  int ModifyLeader(int id, std::span<const Point> vertices);
+
+  int Delete(int id);
+  int DeleteAll();
+
+  // Shows at once.
+  int ModifyColor(int id, ColorRef color, CDC& dc);
+
+  // A RedlineType, as a number.
+  int GetType(int id) const;
+  int GetCount() const;
+
+  // The markup section of the redline file. What was read before a failure stays stored.
+  void Write(ByteWriter& file) const;
+  bool Read(ByteCursor& file);
+
+ private:
+  struct CRedlineEntry {
+    int id;
+    std::unique_ptr<CRedlineObject> object;
+  };
+
+  const CDrawingState& owner_;
+  std::vector<CRedlineEntry> entries_;  // oldest first
+};
+
+}  // namespace korvo
