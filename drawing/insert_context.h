@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/point3d.h"
+#include "reader/table_records.h"
+
+namespace korvo {
+
+class CBlockDef;
+
+// What an INSERT or a DIMENSION hands down to the entities of its block while they are drawn or
+// picked. The defaults are what holds outside any block.
+struct InsertContext {
+  ColorIndex color = kColorForeground;  // for BYBLOCK entities
+  TableIndex linetype = kNoIndex;       // likewise; none is solid
+  TableIndex layer = 0;                 // for entities on layer 0
+  // The box of the outermost insert while that is being measured, in world coordinates.
+  Box3D* measuredBox = nullptr;
+
+  const CBlockDef* block = nullptr;
+  const InsertContext* enclosing = nullptr;
+  int depth = 0;
+};
+
+}  // namespace korvo
