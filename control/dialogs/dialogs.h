@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "control/dialogs/help.h"
+#include "platform/dc.h"
+#include "platform/win32/windows.h"
+#include "redline/redline_prompts.h"
+
+// The ways into Korvo's dialogs. Each runs modally, so the host's code runs meanwhile: the caller
+// keeps the control, and with it the document, alive. A dialog whose drawing is closed under it
+// goes on working with that drawing and leaves the next one alone.
+namespace korvo {
+
+class CDrawingDoc;
+
+// 0 after OK; kErrorCancelled after Cancel and without a drawing.
+std::int16_t ShowLayersDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
+std::int16_t ShowBlocksDialog(HWND parent, CDrawingDoc& document);
+// The same for the active viewport, or kErrorBadViewport when that has no view point.
+std::int16_t ShowViewPointDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
+
+// 0, or kErrorGeneral without a drawing.
+std::int16_t ShowDrawingInfo(HWND parent, CDrawingDoc& document);
+
+// The rectangle that the user dragged for a new named view, in pixels with y upwards.
+struct PickedWindow {
+  Point corner;
+  Point oppositeCorner;
+  std::string viewName;
+};
+
+enum class NamedViewEnd { kClosed = 0, kPickWindow = 12, kRestored = 13 };
+
+struct NamedViewResult {
+  NamedViewEnd end = NamedViewEnd::kClosed;
+  std::string pendingName{};  // after kPickWindow: to be handed back with the rectangle
+};
+
+// For the active viewport. With a picked window it opens at the New View dialog.
+NamedViewResult ShowNamedViewDialog(HWND parent, CDrawingDoc& document,
+                                    const std::optional<PickedWindow>& picked = std::nullopt);
+
+// These give none when the user cancels.
+std::optional<double> ShowZoomScaleDialog(HWND parent);  // a factor above 0
+std::optional<RedlineNote> ShowRedlineTextDialog(HWND parent, const RedlineNote& initial);
+std::optional<RedlineLink> ShowHyperLinkDialog(HWND parent);
+std::optional<ColorRef> ShowColorDialog(HWND parent, ColorRef initial);  // Windows' own
+// The full path of a file. The filter reads "text|pattern|text|pattern||".
+std::optional<std::string> ShowOpenDialog(HWND parent, std::string_view filter);
+
+void ShowAboutDialog(HWND parent);
+
+}  // namespace korvo
