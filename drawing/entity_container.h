@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "drawing/result_codes.h"
+#include "platform/dc.h"
+#include "platform/point3d.h"
+#include "reader/table_records.h"
+
+namespace korvo {
+
+class CDrawingState;
+class CEntity;
+class CViewport;
+
+using CEntityList = std::vector<std::unique_ptr<CEntity>>;
+
+// What a host may read and change of an entity.
+struct EntityAttributes {
+  TableIndex layer = 0;
+  TableIndex linetype = 0;
+  ColorIndex color = 0;
+  double thickness = 0.0;
+  double elevation = 0.0;
+};
+
+// The entities of a drawing or of a block, in the order of the file.
+class CEntityContainer {
+ public:
+  explicit CEntityContainer(CDrawingState& state);
+  virtual ~CEntityContainer();
+  CEntityContainer(const CEntityContainer&) = delete;
+  CEntityContainer& operator=(const CEntityContainer&) = delete;
+
+  // Of a drawing: the box of its model space. Of a block: the box of the insert being measured.
+  Box3D extents;
+
+  CDrawingState& State() const { return state_; }
+  const CEntityList& Entities() const { return entities_; }
+
+  CEntity& AddEntity(std::unique_ptr<CEntity> entity);
+  void GrowExtents(const Point3D& point) { GrowBox3D(extents, point); }
+
+  // Draw on the state's surface: model space as one viewport shows it, and what is on the paper.
+  void DrawAll(CViewport& viewport);
+  void DrawPaperSpace();
+  // Draws the view of a tile or a floating viewport so that it fills `rect`.
+  ResultCode RenderViewportToDC(CDC& dc, int viewportIndex, const Rect& rect);
+
+  // The index of the first entity at a screen point; kErrorGeneral when there is none, or when the
+  // index is too large for the result.
+  ResultCode PickEntity(int viewportIndex, const Point2D& screenPoint);
+  // The same among the inserts; the answer is the index of the inserted block.
+  ResultCode PickInsert(int viewportIndex, const Point2D& screenPoint);
+
+  Result<EntityAttributes> GetEntityAttributes(int index) const;
+  ResultCode SetEntityAttributes(int index, const EntityAttributes& attributes);
+
+ private:
+  CDrawingState& state_;
+  CEntityList entities_;
+};
+
+}  // namespace korvo

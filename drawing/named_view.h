@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drawing/result_codes.h"
+#include "drawing/view.h"
+#include "reader/table_records.h"
+
+namespace korvo {
+
+class CDrawingState;
+class CViewport;
+
+// An entry of the VIEW table.
+struct CNamedView {
+  std::string name;
+  View view;           // its aspect plays no part: the width stands for it
+  double width = 0.0;  // kept as given, because files store it
+  bool paperSpace = false;
+
+  static CNamedView FromRecord(const ViewRecord& record);
+  static CNamedView FromView(std::string name, const View& view, bool paperSpace);
+
+  // Whether it belongs to the space that the drawing shows.
+  bool SuitsSpaceOf(const CDrawingState& state) const;
+  // Remembers the viewport's view and replaces it.
+  void ShowIn(CViewport& viewport) const;
+};
+
+// These put `name` into upper case and then compare it exactly.
+ResultCode CreateNamedView(CDrawingState& state, int viewportIndex, std::string_view name);
+ResultCode RemoveNamedView(CDrawingState& state, std::string_view name);
+ResultCode DisplayNamedView(CDrawingState& state, int viewportIndex, std::string_view name);
+
+}  // namespace korvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drawing/result_codes.h"
+#include "drawing/view.h"
+#include "platform/dc.h"
+
+// Changes of view. Each takes the index of a viewport of the current space, answers
+// kErrorBadViewport when there is no such one, and remembers the view that it replaces. Zooming
+// and panning leave a view in perspective as it is. Points are screen points, with y upwards.
+namespace korvo {
+
+class CDrawingState;
+class CViewport;
+
+ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
+// To the limits, when the view is a plan and they hold the drawing; else to the extents.
+ResultCode ZoomAll(CDrawingState& state, int viewportIndex);
+ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite);
+// A factor above 1 magnifies; one that is not positive is refused with kErrorGeneral.
+ResultCode ZoomScale(CDrawingState& state, int viewportIndex, double factor);
+ResultCode ZoomPrevious(CDrawingState& state, int viewportIndex);
+ResultCode Pan(CDrawingState& state, int viewportIndex, double dx, double dy);
+// Back to the view that the file gave.
+ResultCode RestoreVPort(CDrawingState& state, int viewportIndex);
+// Looks at the whole drawing from `direction`. Not in paper space.
+ResultCode SetViewPoint(CDrawingState& state, int viewportIndex, const Point3D& direction);
+
+// The view of a parallel viewport that shows the drawing's extents, or a part of its screen.
+View ViewOfExtents(const CViewport& viewport);
+View ViewOfScreenWindow(const CViewport& viewport, Point corner, Point opposite);
+
+}  // namespace korvo
