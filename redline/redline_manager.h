@@ -94,8 +94,32 @@ class CRedlineManager {
     std::unique_ptr<CRedlineObject> object;
   };
 
+  // Null for a number that is no type.
+  std::unique_ptr<CRedlineObject> Create(RedlineType type) const;
+  int Store(std::unique_ptr<CRedlineObject> object);
+  // Stores the object that the mouse has completed and begins the next of its kind.
+  int Complete(const CRedlineObject& object);
+
+  CRedlineObject* Current() const { return building_ ? building_.get() : edited_; }
+  void EndCurrent(CDC& dc);
+
+  // Null when no stored object has that identifier.
+  CRedlineObject* Find(int id) const;
+  void Remove(const CRedlineObject& object);
+
+  // Both give the object its place, in terms that suit its type.
+  template <typename... Placement>
+  int Add(RedlineType type, Placement... placement);
+  template <typename... Placement>
+  int Modify(int id, RedlineType type, Placement... placement);
+
   const CDrawingState& owner_;
-  std::vector<CRedlineEntry> entries_;  // oldest first
+  std::vector<CRedlineEntry> entries_;  // oldest first, so identifiers ascend
+  // At most one of the two is set.
+  std::unique_ptr<CRedlineObject> building_;
+  CRedlineObject* edited_ = nullptr;  // one of the entries
+  ColorRef color_ = Rgb(255, 0, 0);
+  int nextId_ = 0;
 };
 
 }  // namespace korvo

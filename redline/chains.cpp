@@ -1,0 +1,141 @@
+#include "redline/chains.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "redline/figures.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::size_t kMaxVertices = INT16_MAX;  // what the file can count
+constexpr std::size_t kStoredVertexSize = 2 * sizeof(double);
+
+}  // namespace
+
+void CRedlineChain::SetPoints(std::span<const Point> vertices) {
+  EndDrag();  // the vertex in hand may be gone
+  vertices_.clear();
+  for (const Point vertex : vertices.first(std::min(vertices.size(), kMaxVertices))) {
+    vertices_.push_back(FromDevice(vertex));
+  }
+}
+
+// The rubber link stays on the screen as the link to the new vertex.
+bool CRedlineChain::OnLButtonDown(Point point, CDC&) {
+  if (IsSelected() || vertices_.size() == kMaxVertices) return false;
+  looseEnd_ = vertices_.emplace_back(FromDevice(point));
+  return false;
+}
+
+// The first click of the two has placed the last vertex.
+bool CRedlineChain::OnLButtonDblClk(CDC& dc, CRedlinePrompts&) {
+  if (!looseEnd_) return false;
+  Finish(dc);
+  return true;
+}
+
+void CRedlineChain::Finish(CDC& dc) {
+  InvertRubberLink(dc);
+  looseEnd_.reset();
+  Draw(dc);
+}
+
+void CRedlineChain::Stretch(Point point, CDC& dc) {
+  if (!looseEnd_) return;
+  InvertRubberLink(dc);
+  looseEnd_ = FromDevice(point);
+  InvertRubberLink(dc);
+}
+
+void CRedlineChain::DrawXor(CDC& dc) const {
+  CRedlineObject::DrawXor(dc);
+  InvertRubberLink(dc);
+}
+
+void CRedlineChain::Paint(CDC& dc, ColorRef color) const {
+  if (vertices_.empty()) return;
+  DrawLinks(dc, 0, vertices_.size() - 1, color);
+  for (const CRedlinePoint vertex : vertices_) {
+    DrawGrips(dc, {ToDevice(vertex)});
+  }
+}
+
+void CRedlineChain::DrawLinks(CDC& dc, std::size_t first, std::size_t last, ColorRef color) const {
+  const ScopedPen pen(dc, {color});
+  for (std::size_t index = first; index < last; ++index) {
+    DrawLink(dc, index, Vertex(index), Vertex(index + 1), color);
+  }
+}
+
+void CRedlineChain::InvertRubberLink(CDC& dc) const {
+  if (!looseEnd_) return;
+  const ScopedMixMode inverting(dc, InvertingMode());
+  const ScopedPen pen(dc, {InkColor()});
+  const std::size_t last = vertices_.size() - 1;
+  DrawLink(dc, last, Vertex(last), ToDevice(*looseEnd_), InkColor());
+}
+
+std::optional<std::size_t> CRedlineChain::LinkAt(Point point) const {
+  for (std::size_t index = 0; index + 1 < vertices_.size(); ++index) {
+    if (IsNearSegment(point, Vertex(index), Vertex(index + 1))) return index;
+  }
+  return std::nullopt;
+}
+
+bool CRedlineChain::HitGrip(Point point) {
+  const std::size_t link = LinkAt(point).value();
+  draggedVertex_ = IsNearGrip(point, Vertex(link)) ? link : link + 1;
+  return IsNearGrip(point, Vertex(draggedVertex_));
+}
+
+void CRedlineChain::DragGrip(Point point, CDC& dc) {
+  InvertAroundDraggedVertex(dc);
+  vertices_[draggedVertex_] = FromDevice(point);
+  InvertAroundDraggedVertex(dc);
+}
+
+void CRedlineChain::InvertAroundDraggedVertex(CDC& dc) const {
+  const ScopedMixMode inverting(dc, InvertingMode());
+  const std::size_t before = draggedVertex_ > 0 ? draggedVertex_ - 1 : 0;
+  const std::size_t after = std::min(draggedVertex_ + 1, vertices_.size() - 1);
+  DrawLinks(dc, before, after, InkColor());
+  DrawGrips(dc, {Vertex(draggedVertex_)});
+}
+
+void CRedlineChain::Shift(double across, double down) {
+  for (CRedlinePoint& vertex : vertices_) {
+    vertex = {vertex.x + across, vertex.y + down};
+  }
+}
+
+void CRedlineChain::Read(ByteCursor& file) {
+  const int count = file.I16();
+  if (!file.Require(count, kStoredVertexSize)) return;
+  vertices_.resize(count);
+  for (CRedlinePoint& vertex : vertices_) {
+    vertex = ReadPoint(file);
+  }
+  ReadColor(file);
+}
+
+void CRedlineChain::Write(ByteWriter& file) const {
+  file.I16(static_cast<std::int16_t>(vertices_.size()));
+  for (const CRedlinePoint vertex : vertices_) {
+    WritePoint(file, vertex);
+  }
+  file.U32(Color());
+}
+
+void CRedlineLeader::DrawLink(CDC& dc, std::size_t index, Point from, Point to,
+                              ColorRef color) const {
+  if (index == 0) DrawArrowhead(dc, from, to, color);
+  DrawSegment(dc, from, to);
+}
+
+void CRedlinePolyline::DrawLink(CDC& dc, std::size_t, Point from, Point to, ColorRef) const {
+  if (cloud_) return DrawScallop(dc, from, to);
+  DrawSegment(dc, from, to);
+}
+
+}  // namespace korvo

@@ -1,0 +1,128 @@
+#include "redline/notes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "redline/figures.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::size_t kMaxTextLength = INT16_MAX;  // what the file can count
+constexpr int kTextInset = 2;
+constexpr std::uint32_t kTextFormat = 0x250;  // DT_WORDBREAK | DT_EXPANDTABS | DT_EXTERNALLEADING
+constexpr std::uint8_t kFontFollows = 1;
+
+LogFont ReadFont(ByteCursor& file) {
+  // Beyond what the font dialog offers; glyphs take memory with the square of their size.
+  constexpr std::int32_t kMaxSize = 4096;
+  auto font = file.Read<LogFont>();
+  font.height = std::clamp(font.height, -kMaxSize, kMaxSize);
+  font.width = std::clamp(font.width, -kMaxSize, kMaxSize);
+  font.faceName.back() = '\0';
+  return font;
+}
+
+// The value goes to DrawText, where other bits would mean other things.
+Justification ReadJustification(ByteCursor& file) {
+  const auto stored = file.Read<Justification>();
+  const bool known = stored == Justification::kCenter || stored == Justification::kRight;
+  return known ? stored : Justification::kLeft;
+}
+
+}  // namespace
+
+void CRedlineText::SetText(std::string_view text) {
+  note_.text = text.substr(0, kMaxTextLength);
+}
+
+void CRedlineText::SetNote(const RedlineNote& note) {
+  SetText(note.text);
+  note_.font = note.font;
+  note_.justification = note.justification;
+}
+
+bool CRedlineText::OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) {
+  if (!firstClick_) return CRedlineRectangle::OnLButtonUp(dc, prompts);
+  OrderCorners();
+  DrawXor(dc);
+  firstClick_ = false;
+  if (!AskForContent(prompts)) return false;
+  Draw(dc);
+  return true;
+}
+
+bool CRedlineText::AskForContent(CRedlinePrompts& prompts) {
+  const std::weak_ptr<void> lifetime = Lifetime();
+  const std::optional<RedlineNote> note = prompts.AskForNote({});
+  if (lifetime.expired()) return false;
+  if (note) SetNote(*note);
+  return true;
+}
+
+bool CRedlineText::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
+  if (!IsSelected()) return false;
+  const std::weak_ptr<void> lifetime = Lifetime();
+  const std::optional<RedlineNote> note = prompts.AskForNote(RedlineNote(note_));
+  if (note && !lifetime.expired()) Redraw(dc, [&] { SetNote(*note); });
+  return false;
+}
+
+void CRedlineText::Deselect(CDC& dc) {
+  DrawXor(dc);
+  ClearSelection();
+  Draw(dc);
+}
+
+void CRedlineText::Erase(CDC& dc) const {
+  PaintOn(dc, Background(), std::nullopt);
+}
+
+void CRedlineText::Paint(CDC& dc, ColorRef color) const {
+  PaintOn(dc, color, Background());
+}
+
+void CRedlineText::PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> background) const {
+  const Point low{std::min(First().x, Second().x), std::min(First().y, Second().y)};
+  const Point high{std::max(First().x, Second().x), std::max(First().y, Second().y)};
+  if (firstClick_ || IsSelected()) {
+    const ScopedPen pen(dc, {color});
+    DrawOutline(dc, low, high);
+    DrawCornerGrips(dc);
+  }
+  if (note_.text.empty()) return;
+  const Rect area{low.x + kTextInset, low.y + kTextInset, high.x - kTextInset, high.y - kTextInset};
+  const std::uint32_t format = kTextFormat | static_cast<std::uint32_t>(note_.justification);
+  dc.DrawText(note_.text, area, {note_.font, color, background, format});
+}
+
+void CRedlineText::Read(ByteCursor& file) {
+  ReadPoints(file);
+  const int length = file.I16();
+  if (!file.Require(length, 1)) return;
+  note_.text = file.FixedText(length);
+  ReadColor(file);
+  if (file.U8() == kFontFollows) note_.font = ReadFont(file);
+  note_.justification = ReadJustification(file);
+}
+
+void CRedlineText::Write(ByteWriter& file) const {
+  WritePoints(file);
+  file.I16(static_cast<std::int16_t>(note_.text.size())).Text(note_.text).U32(Color());
+  file.U8(note_.font ? kFontFollows : 0);
+  if (note_.font) file.Write(*note_.font);
+  file.Write(note_.justification);
+}
+
+bool CRedlineHyperlink::AskForContent(CRedlinePrompts& prompts) {
+  const std::weak_ptr<void> lifetime = Lifetime();
+  const std::optional<RedlineLink> link = prompts.AskForLink();
+  if (lifetime.expired()) return false;
+  if (link) {
+    SetNote({link->text, link->font});
+    target_ = link->location;
+  }
+  return true;
+}
+
+}  // namespace korvo

@@ -1,0 +1,90 @@
+#include "redline/rectangles.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "redline/figures.h"
+
+namespace korvo {
+namespace {
+
+constexpr int kPickMargin = 2;
+
+bool IsBetween(int value, int low, int high) {
+  return low - kPickMargin <= value && value <= high + kPickMargin;
+}
+
+bool IsOnEither(int value, int low, int high) {
+  return std::abs(value - low) < kPickMargin || std::abs(value - high) < kPickMargin;
+}
+
+}  // namespace
+
+void CRedlineRectangle::Finish(CDC& dc) {
+  OrderCorners();
+  CRedlineTwoPoint::Finish(dc);
+}
+
+bool CRedlineRectangle::IsHit(Point point) const {
+  return IsBetween(point.x, First().x, Second().x) && IsBetween(point.y, First().y, Second().y);
+}
+
+bool CRedlineRectangle::HitGrip(Point point) {
+  if (GrabEnd(point)) return true;
+  if (IsNearGrip(point, {First().x, Second().y})) {
+    std::swap(first_.x, second_.x);
+    return true;
+  }
+  if (IsNearGrip(point, {Second().x, First().y})) {
+    std::swap(first_.y, second_.y);
+    return true;
+  }
+  return false;
+}
+
+void CRedlineRectangle::EndDrag() {
+  OrderCorners();
+  CRedlineTwoPoint::EndDrag();
+}
+
+void CRedlineRectangle::OrderCorners() {
+  if (first_.x > second_.x) std::swap(first_.x, second_.x);
+  if (first_.y > second_.y) std::swap(first_.y, second_.y);
+}
+
+void CRedlineRectangle::DrawCornerGrips(CDC& dc) const {
+  const Point first = First();
+  const Point second = Second();
+  DrawGrips(dc, {first, second, {first.x, second.y}, {second.x, first.y}});
+}
+
+void CRedlineBox::Paint(CDC& dc, ColorRef color) const {
+  const ScopedPen pen(dc, {color});
+  DrawOutline(dc, First(), Second());
+  DrawCornerGrips(dc);
+}
+
+bool CRedlineBox::IsHit(Point point) const {
+  const Point low = First();
+  const Point high = Second();
+  return (IsBetween(point.x, low.x, high.x) && IsOnEither(point.y, low.y, high.y)) ||
+         (IsBetween(point.y, low.y, high.y) && IsOnEither(point.x, low.x, high.x));
+}
+
+// The rubber band already is the final picture.
+void CRedlineHighlight::Finish(CDC&) {
+  OrderCorners();
+  firstClick_ = false;
+}
+
+void CRedlineHighlight::Deselect(CDC& dc) {
+  DrawCornerGrips(dc);
+  ClearSelection();
+}
+
+void CRedlineHighlight::Paint(CDC& dc, ColorRef) const {
+  dc.InvertRect({First().x, First().y, Second().x, Second().y});
+  DrawCornerGrips(dc);
+}
+
+}  // namespace korvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "redline/two_point.h"
+
+namespace korvo {
+
+// Markup whose two points are opposite corners. The mouse always leaves the first one at the top
+// left, which picking relies on.
+class CRedlineRectangle : public CRedlineTwoPoint {
+ public:
+  using CRedlineTwoPoint::CRedlineTwoPoint;
+
+  void Finish(CDC& dc) override;
+
+ protected:
+  // Anywhere inside.
+  bool IsHit(Point point) const override;
+  bool HitGrip(Point point) override;
+  void EndDrag() override;
+
+  void OrderCorners();
+  void DrawCornerGrips(CDC& dc) const;
+};
+
+class CRedlineBox final : public CRedlineRectangle {
+ public:
+  using CRedlineRectangle::CRedlineRectangle;
+
+  RedlineType GetType() const override { return RedlineType::kBox; }
+
+ private:
+  void Paint(CDC& dc, ColorRef color) const override;
+  bool IsHit(Point point) const override;
+};
+
+// Inverts what lies beneath it, in any colour and mix mode; drawing it again takes it away.
+class CRedlineHighlight final : public CRedlineRectangle {
+ public:
+  using CRedlineRectangle::CRedlineRectangle;
+
+  RedlineType GetType() const override { return RedlineType::kHighlight; }
+  void Finish(CDC& dc) override;
+  void Deselect(CDC& dc) override;
+  void Erase(CDC&) const override {}
+
+ private:
+  void Paint(CDC& dc, ColorRef color) const override;
+};
+
+}  // namespace korvo

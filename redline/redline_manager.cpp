@@ -1,0 +1,324 @@
+#include "redline/redline_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "drawing/result_codes.h"
+#include "redline/chains.h"
+#include "redline/circles.h"
+#include "redline/notes.h"
+#include "redline/rectangles.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::string_view kSectionTag = "RedLine Entities";
+
+// Scripts and the file hold identifiers and counts in 16 bits.
+constexpr int kMaxObjects = INT16_MAX;
+
+// The caller has matched the object's type with the kind of placement.
+void Place(CRedlineObject& object, Point first, Point second) {
+  static_cast<CRedlineTwoPoint&>(object).SetRect(first, second);
+}
+
+void Place(CRedlineObject& object, Point corner, Point opposite, std::string_view text) {
+  Place(object, corner, opposite);
+  static_cast<CRedlineText&>(object).SetText(text);
+}
+
+void Place(CRedlineObject& object, Point center, int radius) {
+  static_cast<CRedlineRound&>(object).SetCircle(center, radius);
+}
+
+void Place(CRedlineObject& object, std::span<const Point> vertices) {
+  static_cast<CRedlineChain&>(object).SetPoints(vertices);
+}
+
+}  // namespace
+
+CRedlineManager::CRedlineManager(const CDrawingState& owner) : owner_(owner) {}
+
+CRedlineManager::~CRedlineManager() = default;
+
+std::unique_ptr<CRedlineObject> CRedlineManager::Create(RedlineType type) const {
+  switch (type) {
+    case RedlineType::kLine:
+      return std::make_unique<CRedlineLine>(owner_, color_);
+    case RedlineType::kPolyline:
+    case RedlineType::kFreehandCloud:
+      return std::make_unique<CRedlinePolyline>(owner_, color_, type != RedlineType::kPolyline);
+    case RedlineType::kCircle:
+      return std::make_unique<CRedlineCircle>(owner_, color_);
+    case RedlineType::kCloud:
+      return std::make_unique<CRedlineCloud>(owner_, color_);
+    case RedlineType::kBox:
+      return std::make_unique<CRedlineBox>(owner_, color_);
+    case RedlineType::kText:
+      return std::make_unique<CRedlineText>(owner_, color_);
+    case RedlineType::kHighlight:
+      return std::make_unique<CRedlineHighlight>(owner_, color_);
+    case RedlineType::kLeader:
+      return std::make_unique<CRedlineLeader>(owner_, color_);
+    case RedlineType::kHyperlink:
+      return std::make_unique<CRedlineHyperlink>(owner_, color_);
+  }
+  return nullptr;
+}
+
+int CRedlineManager::Store(std::unique_ptr<CRedlineObject> object) {
+  if (nextId_ == kMaxObjects) return kErrorGeneral;
+  entries_.push_back({nextId_, std::move(object)});
+  return nextId_++;
+}
+
+CRedlineObject* CRedlineManager::Find(int id) const {
+  const auto entry = std::partition_point(entries_.begin(), entries_.end(),
+                                          [id](const CRedlineEntry& each) { return each.id < id; });
+  return entry != entries_.end() && entry->id == id ? entry->object.get() : nullptr;
+}
+
+void CRedlineManager::Remove(const CRedlineObject& object) {
+  if (&object == edited_) edited_ = nullptr;
+  const CRedlineObject* const address = &object;
+  std::erase_if(entries_, [=](const CRedlineEntry& each) { return each.object.get() == address; });
+}
+
+void CRedlineManager::DrawAll(CDC& dc) const {
+  for (const CRedlineEntry& entry : entries_) {
+    if (entry.object.get() != edited_) entry.object->Draw(dc);
+  }
+  if (Current() != nullptr) Current()->DrawXor(dc);
+}
+
+void CRedlineManager::BeginNew(RedlineType type, CDC& dc) {
+  EndCurrent(dc);
+  building_ = Create(type);
+}
+
+void CRedlineManager::EndCurrent(CDC& dc) {
+  if (edited_ != nullptr) std::exchange(edited_, nullptr)->Deselect(dc);
+  if (building_) std::exchange(building_, nullptr)->DrawXor(dc);
+}
+
+int CRedlineManager::SelectAt(Point point, CDC& dc) {
+  // The selected object comes before older ones that overlap it.
+  if (edited_ != nullptr && !edited_->HitTest(point, dc)) EndCurrent(dc);
+  for (const CRedlineEntry& entry : entries_) {
+    if (entry.object.get() == edited_) return entry.id;
+    if (edited_ == nullptr && entry.object->HitTest(point, dc)) {
+      EndCurrent(dc);
+      edited_ = entry.object.get();
+      return entry.id;
+    }
+  }
+  return kErrorGeneral;
+}
+
+int CRedlineManager::StopSelection(CDC& dc, bool commit) {
+  if (building_ && commit) {
+    building_->Finish(dc);
+    return Store(std::move(building_));
+  }
+  const int result = building_ ? 0 : kErrorGeneral;
+  EndCurrent(dc);
+  return result;
+}
+
+void CRedlineManager::SetColor(ColorRef color, CDC& dc) {
+  if (Current() != nullptr) Current()->SetColor(color, dc);
+  color_ = color;
+}
+
+int CRedlineManager::Complete(const CRedlineObject& object) {
+  // A host may have had the object stored while its dialog was open.
+  if (&object != building_.get()) return kErrorGeneral;
+  return Store(std::exchange(building_, Create(object.GetType())));
+}
+
+int CRedlineManager::OnMouseMove(Point point, bool buttonHeld, CDC& dc) {
+  if (Current() == nullptr) return kErrorGeneral;
+  Current()->OnMouseMove(point, buttonHeld, dc);
+  return 0;
+}
+
+int CRedlineManager::OnLButtonDown(Point point, CDC& dc) {
+  CRedlineObject* const object = Current();
+  return object != nullptr && object->OnLButtonDown(point, dc) ? Complete(*object) : kErrorGeneral;
+}
+
+int CRedlineManager::OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) {
+  CRedlineObject* const object = Current();
+  if (object == nullptr) return kErrorGeneral;
+  return object->OnLButtonUp(dc, prompts) ? Complete(*object) : 0;
+}
+
+int CRedlineManager::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
+  CRedlineObject* const object = Current();
+  if (object == nullptr) return kErrorGeneral;
+  return object->OnLButtonDblClk(dc, prompts) ? Complete(*object) : kErrorGeneral;
+}
+
+int CRedlineManager::OnDeleteKey(CDC& dc) {
+  if (edited_ == nullptr) return building_ ? 0 : kErrorGeneral;
+  if (edited_->GetType() == RedlineType::kText) {
+    edited_->Erase(dc);
+  } else {
+    edited_->DrawXor(dc);
+  }
+  Remove(*edited_);
+  return 0;
+}
+
+int CRedlineManager::FindLinkAt(Point point) const {
+  for (int index = 0; index < GetCount(); ++index) {
+    if (entries_[index].object->IsLinkAt(point)) return index;
+  }
+  return kErrorGeneral;
+}
+
+std::string CRedlineManager::GetLinkString(int index) const {
+  return index >= 0 && index < GetCount() ? entries_[index].object->GetLink() : std::string();
+}
+
+template <typename... Placement>
+int CRedlineManager::Add(RedlineType type, Placement... placement) {
+  std::unique_ptr<CRedlineObject> object = Create(type);
+  Place(*object, placement...);
+  return Store(std::move(object));
+}
+
+template <typename... Placement>
+int CRedlineManager::Modify(int id, RedlineType type, Placement... placement) {
+  if (id >= nextId_) return kErrorBadRedline;
+  CRedlineObject* const object = Find(id);
+  if (object == nullptr) return kErrorGeneral;
+  if (object->GetType() != type) return kErrorBadRedline;
+  Place(*object, placement...);
+  return 0;
+}
+
+int CRedlineManager::AddLine(Point from, Point to) {
+  return Add(RedlineType::kLine, from, to);
+}
+
+int CRedlineManager::AddBox(Point corner, Point opposite) {
+  return Add(RedlineType::kBox, corner, opposite);
+}
+
+int CRedlineManager::AddHighlight(Point corner, Point opposite) {
+  return Add(RedlineType::kHighlight, corner, opposite);
+}
+
+int CRedlineManager::AddText(Point corner, Point opposite, std::string_view text) {
+  return Add(RedlineType::kText, corner, opposite, text);
+}
+
+int CRedlineManager::AddCircle(Point center, int radius) {
+  return Add(RedlineType::kCircle, center, radius);
+}
+
+int CRedlineManager::AddCloud(Point center, int radius) {
+  return Add(RedlineType::kCloud, center, radius);
+}
+
+int CRedlineManager::AddPolyLine(std::span<const Point> vertices) {
+  return Add(RedlineType::kPolyline, vertices);
+}
+
+int CRedlineManager::AddFreehandCloud(std::span<const Point> vertices) {
+  return Add(RedlineType::kFreehandCloud, vertices);
+}
+
+int CRedlineManager::AddLeader(std::span<const Point> vertices) {
+  return Add(RedlineType::kLeader, vertices);
+}
+
+int CRedlineManager::ModifyLine(int id, Point from, Point to) {
+  return Modify(id, RedlineType::kLine, from, to);
+}
+
+int CRedlineManager::ModifyBox(int id, Point corner, Point opposite) {
+  return Modify(id, RedlineType::kBox, corner, opposite);
+}
+
+int CRedlineManager::ModifyHighlight(int id, Point corner, Point opposite) {
+  return Modify(id, RedlineType::kHighlight, corner, opposite);
+}
+
+int CRedlineManager::ModifyText(int id, Point corner, Point opposite, std::string_view text) {
+  return Modify(id, RedlineType::kText, corner, opposite, text);
+}
+
+int CRedlineManager::ModifyCircle(int id, Point center, int radius) {
+  return Modify(id, RedlineType::kCircle, center, radius);
+}
+
+int CRedlineManager::ModifyCloud(int id, Point center, int radius) {
+  return Modify(id, RedlineType::kCloud, center, radius);
+}
+
+int CRedlineManager::ModifyPolyLine(int id, std::span<const Point> vertices) {
+  const bool cloud = GetType(id) == static_cast<int>(RedlineType::kFreehandCloud);
+  return Modify(id, cloud ? RedlineType::kFreehandCloud : RedlineType::kPolyline, vertices);
+}
+
+int CRedlineManager::ModifyLeader(int id, std::span<const Point> vertices) {
+  return Modify(id, RedlineType::kLeader, vertices);
+}
+
+int CRedlineManager::Delete(int id) {
+  const CRedlineObject* const object = Find(id);
+  if (object == nullptr) return kErrorBadRedline;
+  Remove(*object);
+  return 0;
+}
+
+int CRedlineManager::DeleteAll() {
+  building_.reset();
+  edited_ = nullptr;
+  if (entries_.empty()) return kErrorBadRedline;
+  entries_.clear();
+  return 0;
+}
+
+int CRedlineManager::ModifyColor(int id, ColorRef color, CDC& dc) {
+  CRedlineObject* const object = Find(id);
+  if (object == nullptr) return kErrorBadRedline;
+  object->SetColor(color, dc);
+  // A highlight shows no colour, and would vanish if it were drawn again.
+  if (object != edited_ && object->GetType() != RedlineType::kHighlight) object->Draw(dc);
+  return 0;
+}
+
+int CRedlineManager::GetType(int id) const {
+  const CRedlineObject* const object = Find(id);
+  return object != nullptr ? static_cast<int>(object->GetType()) : kErrorBadRedline;
+}
+
+int CRedlineManager::GetCount() const {
+  return static_cast<int>(entries_.size());
+}
+
+void CRedlineManager::Write(ByteWriter& file) const {
+  file.Text(kSectionTag).I16(static_cast<std::int16_t>(GetCount()));
+  for (const CRedlineEntry& entry : entries_) {
+    file.Write(entry.object->GetType());
+    entry.object->Write(file);
+  }
+}
+
+bool CRedlineManager::Read(ByteCursor& file) {
+  if (AsText(file.Bytes(kSectionTag.size())) != kSectionTag) return false;
+  const int count = file.I16();
+  for (int index = 0; index < count; ++index) {
+    std::unique_ptr<CRedlineObject> object = Create(file.Read<RedlineType>());
+    if (!object) return false;
+    object->Read(file);
+    if (!file.Ok() || Store(std::move(object)) < 0) return false;
+  }
+  return file.Ok();
+}
+
+}  // namespace korvo
