@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "tests/redline/markup_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Figures = MarkupTest;
+
+TEST_F(Figures, KeepTheirPlaceInTheOutputRectangle) {
+  Resize({10, 20, 200, 100});
+  markup_->AddLine({110, 70}, {0, 20});
+  Resize({0, 0, 64, 1000});
+  // The second x is -3.2; with the half added, it is cut towards zero.
+  EXPECT_THAT(Picture().at(0).points, ElementsAre(Point{32, 500}, Point{-2, 0}));
+}
+
+TEST_F(Figures, AddedBeforeAnyPaintCountOnAControlOfInitialSize) {
+  Resize({0, 0, 0, 0});
+  markup_->AddLine({0, 60}, {120, 240});
+  Resize({0, 0, 480, 480});
+  EXPECT_THAT(Picture().at(0).points, ElementsAre(Point{0, 120}, Point{240, 480}));
+}
+
+TEST_F(Figures, InTheBackgroundColourAreComplementedExceptNotes) {
+  markup_->AddLine({0, 0}, {10, 10});
+  markup_->AddText({0, 0}, {50, 50}, "hidden");
+  state_.SetBackgroundColor(kRed);
+  EXPECT_EQ(Picture().at(0).color & kWhite, Rgb(0, 255, 255));
+  EXPECT_EQ(Picture().at(1).color, kRed);
+}
+
+TEST_F(Figures, ALeaderHasAnArrowheadFrom26PixelsOn) {
+  const Point tooShort[] = {{100, 100}, {100, 125}, {200, 125}};
+  const Point longEnough[] = {{100, 100}, {100, 126}};
+  markup_->AddLeader(tooShort);
+  markup_->AddLeader(longEnough);
+  markup_->DrawAll(dc_);
+  const std::vector<Stroke> heads = dc_.Strokes(Stroke::Kind::kPolygon);
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0].points,
+            (std::vector<Point>{{104, 124}, {100, 100}, {96, 124}, {96, 124}, {104, 124}}));
+}
+
+TEST_F(Figures, AScallopBulgesByAThirdOfItsChord) {
+  const Point vertices[] = {{100, 100}, {124, 100}, {124, 100}};
+  markup_->AddFreehandCloud(vertices);
+  const std::vector<Stroke> picture = Picture();
+  ASSERT_EQ(picture.size(), 1u);
+  // Radius 13 about (112, 95), counterclockwise from the left end: below the chord.
+  EXPECT_THAT(picture[0].points, ElementsAre(Point{100, 100}, Point{124, 100}));
+  EXPECT_NEAR(picture[0].rect->left, 99, 1);
+  EXPECT_NEAR(picture[0].rect->right, 125, 1);
+  EXPECT_EQ(picture[0].rect->top, 82);
+  EXPECT_EQ(picture[0].rect->bottom, 108);
+}
+
+TEST_F(Figures, ACloudIsTenJoinedScallopsThatBulgeOutwards) {
+  markup_->AddCloud({200, 200}, 100);
+  const std::vector<Stroke> arcs = Picture();
+  ASSERT_EQ(arcs.size(), 10u);
+  Point previous{100, 200};
+  for (const Stroke& arc : arcs) {
+    const Point start = arc.points[0];
+    EXPECT_EQ(arc.points[1], previous);
+    EXPECT_NEAR(arc.rect->Width(), 200 * std::sin(kHalfTurn / 10), 2.5);
+    // A counterclockwise half circle has its crown a quarter turn on from its start.
+    const double x = (arc.rect->left + arc.rect->right) / 2.0;
+    const double y = (arc.rect->top + arc.rect->bottom) / 2.0;
+    EXPECT_NEAR(std::hypot(x + (start.y - y) - 200, y - (start.x - x) - 200), 126, 3);
+    previous = start;
+  }
+}
+
+TEST_F(Figures, ArcsLargerThanAnyPageAreLeftOut) {
+  Resize({0, 0, 1, 1});
+  markup_->AddCircle({0, 0}, 30000);
+  markup_->AddCloud({0, 0}, 30000);
+  Resize({0, 0, 10000, 10000});
+  EXPECT_THAT(Picture(), IsEmpty());
+}
+
+TEST_F(Figures, ArePickedWithinTheirTolerances) {
+  struct Case {
+    std::function<void()> add;
+    std::vector<Point> hits;
+    std::vector<Point> misses;
+  };
+  const Case cases[] = {
+      {[&] { markup_->AddLine({0, 0}, {100, 0}); }, {{50, 1}, {100, 0}}, {{50, 2}, {101, 0}}},
+      {[&] { markup_->AddLine({0, 0}, {100, 100}); }, {{50, 53}}, {{50, 54}}},
+      {[&] { markup_->AddLine({7, 7}, {7, 7}); }, {}, {{7, 7}}},
+      {[&] { markup_->AddBox({10, 10}, {90, 90}); }, {{8, 11}, {91, 50}}, {{50, 12}, {7, 10}}},
+      {[&] { markup_->AddHighlight({10, 10}, {90, 90}); }, {{50, 50}, {92, 8}}, {{93, 50}}},
+      {[&] { markup_->AddCircle({100, 100}, 20); }, {{100, 123}, {83, 100}}, {{100, 124}}},
+      {[&] { markup_->AddCloud({200, 200}, 100); },
+       {{200, 297}, {200, 303}, {200, 327}, {200, 333}},
+       {{200, 296}, {200, 310}, {200, 334}}},
+  };
+  for (const Case& each : cases) {
+    markup_->DeleteAll();
+    each.add();
+    for (const Point point : each.hits) {
+      EXPECT_TRUE(Picks(point)) << testing::PrintToString(point);
+    }
+    for (const Point point : each.misses) {
+      EXPECT_FALSE(Picks(point)) << testing::PrintToString(point);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvo::test
