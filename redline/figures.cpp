@@ -1,5 +1,6 @@
 #include "redline/figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

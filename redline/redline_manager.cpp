@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "drawing/result_codes.h"
 #include "redline/chains.h"
 #include "redline/circles.h"
 #include "redline/notes.h"
@@ -67,7 +66,7 @@ std::unique_ptr<CRedlineObject> CRedlineManager::Create(RedlineType type) const 
   return nullptr;
 }
 
-int CRedlineManager::Store(std::unique_ptr<CRedlineObject> object) {
+ResultCode CRedlineManager::Store(std::unique_ptr<CRedlineObject> object) {
   if (nextId_ == kMaxObjects) return kErrorGeneral;
   entries_.push_back({nextId_, std::move(object)});
   return nextId_++;
@@ -102,7 +101,7 @@ void CRedlineManager::EndCurrent(CDC& dc) {
   if (building_) std::exchange(building_, nullptr)->DrawXor(dc);
 }
 
-int CRedlineManager::SelectAt(Point point, CDC& dc) {
+ResultCode CRedlineManager::SelectAt(Point point, CDC& dc) {
   // The selected object comes before older ones that overlap it.
   if (edited_ != nullptr && !edited_->HitTest(point, dc)) EndCurrent(dc);
   for (const CRedlineEntry& entry : entries_) {
@@ -116,12 +115,12 @@ int CRedlineManager::SelectAt(Point point, CDC& dc) {
   return kErrorGeneral;
 }
 
-int CRedlineManager::StopSelection(CDC& dc, bool commit) {
+ResultCode CRedlineManager::StopSelection(CDC& dc, bool commit) {
   if (building_ && commit) {
     building_->Finish(dc);
     return Store(std::move(building_));
   }
-  const int result = building_ ? 0 : kErrorGeneral;
+  const ResultCode result = building_ ? kSuccess : kErrorGeneral;
   EndCurrent(dc);
   return result;
 }
@@ -131,48 +130,48 @@ void CRedlineManager::SetColor(ColorRef color, CDC& dc) {
   color_ = color;
 }
 
-int CRedlineManager::Complete(const CRedlineObject& object) {
+ResultCode CRedlineManager::Complete(const CRedlineObject& object) {
   // A host may have had the object stored while its dialog was open.
   if (&object != building_.get()) return kErrorGeneral;
   return Store(std::exchange(building_, Create(object.GetType())));
 }
 
-int CRedlineManager::OnMouseMove(Point point, bool buttonHeld, CDC& dc) {
+ResultCode CRedlineManager::OnMouseMove(Point point, bool buttonHeld, CDC& dc) {
   if (Current() == nullptr) return kErrorGeneral;
   Current()->OnMouseMove(point, buttonHeld, dc);
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::OnLButtonDown(Point point, CDC& dc) {
+ResultCode CRedlineManager::OnLButtonDown(Point point, CDC& dc) {
   CRedlineObject* const object = Current();
   return object != nullptr && object->OnLButtonDown(point, dc) ? Complete(*object) : kErrorGeneral;
 }
 
-int CRedlineManager::OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) {
+ResultCode CRedlineManager::OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) {
   CRedlineObject* const object = Current();
   if (object == nullptr) return kErrorGeneral;
-  return object->OnLButtonUp(dc, prompts) ? Complete(*object) : 0;
+  return object->OnLButtonUp(dc, prompts) ? Complete(*object) : kSuccess;
 }
 
-int CRedlineManager::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
+ResultCode CRedlineManager::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
   CRedlineObject* const object = Current();
   if (object == nullptr) return kErrorGeneral;
   return object->OnLButtonDblClk(dc, prompts) ? Complete(*object) : kErrorGeneral;
 }
 
-int CRedlineManager::OnDeleteKey(CDC& dc) {
-  if (edited_ == nullptr) return building_ ? 0 : kErrorGeneral;
+ResultCode CRedlineManager::OnDeleteKey(CDC& dc) {
+  if (edited_ == nullptr) return building_ ? kSuccess : kErrorGeneral;
   if (edited_->GetType() == RedlineType::kText) {
     edited_->Erase(dc);
   } else {
     edited_->DrawXor(dc);
   }
   Remove(*edited_);
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::FindLinkAt(Point point) const {
-  for (int index = 0; index < GetCount(); ++index) {
+ResultCode CRedlineManager::FindLinkAt(Point point) const {
+  for (ResultCode index = 0; index < GetCount(); ++index) {
     if (entries_[index].object->IsLinkAt(point)) return index;
   }
   return kErrorGeneral;
@@ -183,126 +182,127 @@ std::string CRedlineManager::GetLinkString(int index) const {
 }
 
 template <typename... Placement>
-int CRedlineManager::Add(RedlineType type, Placement... placement) {
+ResultCode CRedlineManager::Add(RedlineType type, Placement... placement) {
   std::unique_ptr<CRedlineObject> object = Create(type);
   Place(*object, placement...);
   return Store(std::move(object));
 }
 
 template <typename... Placement>
-int CRedlineManager::Modify(int id, RedlineType type, Placement... placement) {
-  if (id >= nextId_) return kErrorBadRedline;
+ResultCode CRedlineManager::Modify(int id, RedlineType type, Placement... placement) {
+  if (id >= nextId_) return kErrorNoSuchRedline;
   CRedlineObject* const object = Find(id);
   if (object == nullptr) return kErrorGeneral;
-  if (object->GetType() != type) return kErrorBadRedline;
+  if (object->GetType() != type) return kErrorNoSuchRedline;
   Place(*object, placement...);
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::AddLine(Point from, Point to) {
+ResultCode CRedlineManager::AddLine(Point from, Point to) {
   return Add(RedlineType::kLine, from, to);
 }
 
-int CRedlineManager::AddBox(Point corner, Point opposite) {
+ResultCode CRedlineManager::AddBox(Point corner, Point opposite) {
   return Add(RedlineType::kBox, corner, opposite);
 }
 
-int CRedlineManager::AddHighlight(Point corner, Point opposite) {
+ResultCode CRedlineManager::AddHighlight(Point corner, Point opposite) {
   return Add(RedlineType::kHighlight, corner, opposite);
 }
 
-int CRedlineManager::AddText(Point corner, Point opposite, std::string_view text) {
+ResultCode CRedlineManager::AddText(Point corner, Point opposite, std::string_view text) {
   return Add(RedlineType::kText, corner, opposite, text);
 }
 
-int CRedlineManager::AddCircle(Point center, int radius) {
+ResultCode CRedlineManager::AddCircle(Point center, int radius) {
   return Add(RedlineType::kCircle, center, radius);
 }
 
-int CRedlineManager::AddCloud(Point center, int radius) {
+ResultCode CRedlineManager::AddCloud(Point center, int radius) {
   return Add(RedlineType::kCloud, center, radius);
 }
 
-int CRedlineManager::AddPolyLine(std::span<const Point> vertices) {
+ResultCode CRedlineManager::AddPolyLine(std::span<const Point> vertices) {
   return Add(RedlineType::kPolyline, vertices);
 }
 
-int CRedlineManager::AddFreehandCloud(std::span<const Point> vertices) {
+ResultCode CRedlineManager::AddFreehandCloud(std::span<const Point> vertices) {
   return Add(RedlineType::kFreehandCloud, vertices);
 }
 
-int CRedlineManager::AddLeader(std::span<const Point> vertices) {
+ResultCode CRedlineManager::AddLeader(std::span<const Point> vertices) {
   return Add(RedlineType::kLeader, vertices);
 }
 
-int CRedlineManager::ModifyLine(int id, Point from, Point to) {
+ResultCode CRedlineManager::ModifyLine(int id, Point from, Point to) {
   return Modify(id, RedlineType::kLine, from, to);
 }
 
-int CRedlineManager::ModifyBox(int id, Point corner, Point opposite) {
+ResultCode CRedlineManager::ModifyBox(int id, Point corner, Point opposite) {
   return Modify(id, RedlineType::kBox, corner, opposite);
 }
 
-int CRedlineManager::ModifyHighlight(int id, Point corner, Point opposite) {
+ResultCode CRedlineManager::ModifyHighlight(int id, Point corner, Point opposite) {
   return Modify(id, RedlineType::kHighlight, corner, opposite);
 }
 
-int CRedlineManager::ModifyText(int id, Point corner, Point opposite, std::string_view text) {
+ResultCode CRedlineManager::ModifyText(int id, Point corner, Point opposite,
+                                       std::string_view text) {
   return Modify(id, RedlineType::kText, corner, opposite, text);
 }
 
-int CRedlineManager::ModifyCircle(int id, Point center, int radius) {
+ResultCode CRedlineManager::ModifyCircle(int id, Point center, int radius) {
   return Modify(id, RedlineType::kCircle, center, radius);
 }
 
-int CRedlineManager::ModifyCloud(int id, Point center, int radius) {
+ResultCode CRedlineManager::ModifyCloud(int id, Point center, int radius) {
   return Modify(id, RedlineType::kCloud, center, radius);
 }
 
-int CRedlineManager::ModifyPolyLine(int id, std::span<const Point> vertices) {
+ResultCode CRedlineManager::ModifyPolyLine(int id, std::span<const Point> vertices) {
   const bool cloud = GetType(id) == static_cast<int>(RedlineType::kFreehandCloud);
   return Modify(id, cloud ? RedlineType::kFreehandCloud : RedlineType::kPolyline, vertices);
 }
 
-int CRedlineManager::ModifyLeader(int id, std::span<const Point> vertices) {
+ResultCode CRedlineManager::ModifyLeader(int id, std::span<const Point> vertices) {
   return Modify(id, RedlineType::kLeader, vertices);
 }
 
-int CRedlineManager::Delete(int id) {
+ResultCode CRedlineManager::Delete(int id) {
   const CRedlineObject* const object = Find(id);
-  if (object == nullptr) return kErrorBadRedline;
+  if (object == nullptr) return kErrorNoSuchRedline;
   Remove(*object);
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::DeleteAll() {
+ResultCode CRedlineManager::DeleteAll() {
   building_.reset();
   edited_ = nullptr;
-  if (entries_.empty()) return kErrorBadRedline;
+  if (entries_.empty()) return kErrorNoSuchRedline;
   entries_.clear();
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::ModifyColor(int id, ColorRef color, CDC& dc) {
+ResultCode CRedlineManager::ModifyColor(int id, ColorRef color, CDC& dc) {
   CRedlineObject* const object = Find(id);
-  if (object == nullptr) return kErrorBadRedline;
+  if (object == nullptr) return kErrorNoSuchRedline;
   object->SetColor(color, dc);
   // A highlight shows no colour, and would vanish if it were drawn again.
   if (object != edited_ && object->GetType() != RedlineType::kHighlight) object->Draw(dc);
-  return 0;
+  return kSuccess;
 }
 
-int CRedlineManager::GetType(int id) const {
+ResultCode CRedlineManager::GetType(int id) const {
   const CRedlineObject* const object = Find(id);
-  return object != nullptr ? static_cast<int>(object->GetType()) : kErrorBadRedline;
+  return object != nullptr ? static_cast<ResultCode>(object->GetType()) : kErrorNoSuchRedline;
 }
 
-int CRedlineManager::GetCount() const {
-  return static_cast<int>(entries_.size());
+ResultCode CRedlineManager::GetCount() const {
+  return static_cast<ResultCode>(entries_.size());
 }
 
 void CRedlineManager::Write(ByteWriter& file) const {
-  file.Text(kSectionTag).I16(static_cast<std::int16_t>(GetCount()));
+  file.Text(kSectionTag).I16(GetCount());
   for (const CRedlineEntry& entry : entries_) {
     file.Write(entry.object->GetType());
     entry.object->Write(file);

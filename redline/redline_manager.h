@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/result_codes.h"
 #include "platform/byte_cursor.h"
 #include "platform/byte_writer.h"
 #include "platform/dc.h"
@@ -20,7 +21,7 @@ class CRedlineObject;
 // The markup of one drawing, and the one object that is being built or edited.
 //
 // Points are client pixels. A stored object has an identifier, counted from 0 and never given
-// again. An int result is an identifier, 0 for plain success or a negative result code.
+// again. A result is an identifier, 0 for plain success or a negative code.
 class CRedlineManager {
  public:
   // Markup is placed relative to the owner's output rectangle. The owner must outlive the manager.
@@ -34,55 +35,55 @@ class CRedlineManager {
   // Ends the current object and takes up a tool, which stays in hand from one object to the next.
   void BeginNew(RedlineType type, CDC& dc);
   // Selects the object under the point and prepares to move or reshape it.
-  int SelectAt(Point point, CDC& dc);
+  ResultCode SelectAt(Point point, CDC& dc);
   // Deselects a stored object. One that is being built is stored with `commit`, else discarded.
-  int StopSelection(CDC& dc, bool commit);
+  ResultCode StopSelection(CDC& dc, bool commit);
   // For the current object and all new ones.
   void SetColor(ColorRef color, CDC& dc);
 
   // Input for the current object; the one that completes it gives its identifier. The manager may
   // be gone when a call that takes `prompts` returns.
-  int OnMouseMove(Point point, bool buttonHeld, CDC& dc);
-  int OnLButtonDown(Point point, CDC& dc);
-  int OnLButtonUp(CDC& dc, CRedlinePrompts& prompts);
-  int OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts);
-  int OnDeleteKey(CDC& dc);
+  ResultCode OnMouseMove(Point point, bool buttonHeld, CDC& dc);
+  ResultCode OnLButtonDown(Point point, CDC& dc);
+  ResultCode OnLButtonUp(CDC& dc, CRedlinePrompts& prompts);
+  ResultCode OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts);
+  ResultCode OnDeleteKey(CDC& dc);
 
   // The position in the collection, not the identifier, of the hyperlink area under the point.
-  int FindLinkAt(Point point) const;
+  ResultCode FindLinkAt(Point point) const;
   // Empty when the object at that position leads nowhere.
   std::string GetLinkString(int index) const;
 
   // What these add, change or delete shows at the next paint.
-  int AddLine(Point from, Point to);
-  int AddBox(Point corner, Point opposite);
-  int AddHighlight(Point corner, Point opposite);
-  int AddText(Point corner, Point opposite, std::string_view text);
-  int AddCircle(Point center, int radius);
-  int AddCloud(Point center, int radius);
-  int AddPolyLine(std::span<const Point> vertices);
-  int AddFreehandCloud(std::span<const Point> vertices);
-  int AddLeader(std::span<const Point> vertices);
+  ResultCode AddLine(Point from, Point to);
+  ResultCode AddBox(Point corner, Point opposite);
+  ResultCode AddHighlight(Point corner, Point opposite);
+  ResultCode AddText(Point corner, Point opposite, std::string_view text);
+  ResultCode AddCircle(Point center, int radius);
+  ResultCode AddCloud(Point center, int radius);
+  ResultCode AddPolyLine(std::span<const Point> vertices);
+  ResultCode AddFreehandCloud(std::span<const Point> vertices);
+  ResultCode AddLeader(std::span<const Point> vertices);
 
-  int ModifyLine(int id, Point from, Point to);
-  int ModifyBox(int id, Point corner, Point opposite);
-  int ModifyHighlight(int id, Point corner, Point opposite);
-  int ModifyText(int id, Point corner, Point opposite, std::string_view text);
-  int ModifyCircle(int id, Point center, int radius);
-  int ModifyCloud(int id, Point center, int radius);
+  ResultCode ModifyLine(int id, Point from, Point to);
+  ResultCode ModifyBox(int id, Point corner, Point opposite);
+  ResultCode ModifyHighlight(int id, Point corner, Point opposite);
+  ResultCode ModifyText(int id, Point corner, Point opposite, std::string_view text);
+  ResultCode ModifyCircle(int id, Point center, int radius);
+  ResultCode ModifyCloud(int id, Point center, int radius);
   // Also for a free-hand cloud.
-  int ModifyPolyLine(int id, std::span<const Point> vertices);
-  int ModifyLeader(int id, std::span<const Point> vertices);
+  ResultCode ModifyPolyLine(int id, std::span<const Point> vertices);
+  ResultCode ModifyLeader(int id, std::span<const Point> vertices);
 
-  int Delete(int id);
-  int DeleteAll();
+  ResultCode Delete(int id);
+  ResultCode DeleteAll();
 
   // Shows at once.
-  int ModifyColor(int id, ColorRef color, CDC& dc);
+  ResultCode ModifyColor(int id, ColorRef color, CDC& dc);
 
   // A RedlineType, as a number.
-  int GetType(int id) const;
-  int GetCount() const;
+  ResultCode GetType(int id) const;
+  ResultCode GetCount() const;
 
   // The markup section of the redline file. What was read before a failure stays stored.
   void Write(ByteWriter& file) const;
@@ -90,15 +91,15 @@ class CRedlineManager {
 
  private:
   struct CRedlineEntry {
-    int id;
+    ResultCode id;
     std::unique_ptr<CRedlineObject> object;
   };
 
   // Null for a number that is no type.
   std::unique_ptr<CRedlineObject> Create(RedlineType type) const;
-  int Store(std::unique_ptr<CRedlineObject> object);
+  ResultCode Store(std::unique_ptr<CRedlineObject> object);
   // Stores the object that the mouse has completed and begins the next of its kind.
-  int Complete(const CRedlineObject& object);
+  ResultCode Complete(const CRedlineObject& object);
 
   CRedlineObject* Current() const { return building_ ? building_.get() : edited_; }
   void EndCurrent(CDC& dc);
@@ -109,9 +110,9 @@ class CRedlineManager {
 
   // Both give the object its place, in terms that suit its type.
   template <typename... Placement>
-  int Add(RedlineType type, Placement... placement);
+  ResultCode Add(RedlineType type, Placement... placement);
   template <typename... Placement>
-  int Modify(int id, RedlineType type, Placement... placement);
+  ResultCode Modify(int id, RedlineType type, Placement... placement);
 
   const CDrawingState& owner_;
   std::vector<CRedlineEntry> entries_;  // oldest first, so identifiers ascend
@@ -119,7 +120,7 @@ class CRedlineManager {
   std::unique_ptr<CRedlineObject> building_;
   CRedlineObject* edited_ = nullptr;  // one of the entries
   ColorRef color_ = Rgb(255, 0, 0);
-  int nextId_ = 0;
+  ResultCode nextId_ = 0;
 };
 
 }  // namespace korvo

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/color.h"
+#include "drawing/colors.h"
 #include "drawing/drawing_state.h"
 
 namespace korvo {
@@ -14,23 +14,23 @@ constexpr int kGripReach = 2;
 constexpr double kMaxFraction = 1e6;
 
 // An output rectangle without area has no fractions, so it counts as a control of initial size.
-double UsableSide(double length) {
+double UsableSide(int length) {
   constexpr double kInitialSide = 240.0;
-  return length >= 1.0 ? length : kInitialSide;
+  return length > 0 ? length : kInitialSide;
 }
 
 }  // namespace
 
 Point CRedlineObject::ToDevice(CRedlinePoint position) const {
-  const auto& output = owner_.OutputRect();
-  return {TruncateToPixel(UsableSide(output.width) * position.x + output.left + 0.5),
-          TruncateToPixel(UsableSide(output.height) * position.y + output.top + 0.5)};
+  const Rect& output = owner_.OutputRect();
+  return {TruncateToPixel(UsableSide(output.Width()) * position.x + output.left + 0.5),
+          TruncateToPixel(UsableSide(output.Height()) * position.y + output.top + 0.5)};
 }
 
 CRedlinePoint CRedlineObject::FromDevice(Point point) const {
-  const auto& output = owner_.OutputRect();
-  return {(point.x - output.left) / UsableSide(output.width),
-          (point.y - output.top) / UsableSide(output.height)};
+  const Rect& output = owner_.OutputRect();
+  return {(point.x - output.left) / UsableSide(output.Width()),
+          (point.y - output.top) / UsableSide(output.Height())};
 }
 
 void CRedlineObject::OnMouseMove(Point point, bool buttonHeld, CDC& dc) {
@@ -90,11 +90,11 @@ void CRedlineObject::DrawGrips(CDC& dc, std::initializer_list<Point> grips) cons
 }
 
 ColorRef CRedlineObject::InkColor() const {
-  return VisibleOn(Background(), color_);
+  return ContrastingColor(color_, Background());
 }
 
 ColorRef CRedlineObject::Background() const {
-  return owner_.BackgroundColor();
+  return owner_.background;
 }
 
 CRedlinePoint CRedlineObject::ReadPoint(ByteCursor& file) {

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using Figures = MarkupTest;
 
 TEST_F(Figures, KeepTheirPlaceInTheOutputRectangle) {
-  Resize({10, 20, 200, 100});
+  Resize({10, 20, 210, 120});
   markup_->AddLine({110, 70}, {0, 20});
   Resize({0, 0, 64, 1000});
   // The second x is -3.2; with the half added, it is cut towards zero.
@@ -28,8 +28,8 @@ TEST_F(Figures, AddedBeforeAnyPaintCountOnAControlOfInitialSize) {
 TEST_F(Figures, InTheBackgroundColourAreComplementedExceptNotes) {
   markup_->AddLine({0, 0}, {10, 10});
   markup_->AddText({0, 0}, {50, 50}, "hidden");
-  state_.SetBackgroundColor(kRed);
-  EXPECT_EQ(Picture().at(0).color & kWhite, Rgb(0, 255, 255));
+  state_.background = kRed;
+  EXPECT_EQ(Picture().at(0).color, Rgb(0, 255, 255));
   EXPECT_EQ(Picture().at(1).color, kRed);
 }
 
@@ -90,13 +90,39 @@ TEST_F(Figures, ArePickedWithinTheirTolerances) {
     std::vector<Point> misses;
   };
   const Case cases[] = {
-      {[&] { markup_->AddLine({0, 0}, {100, 0}); }, {{50, 1}, {100, 0}}, {{50, 2}, {101, 0}}},
-      {[&] { markup_->AddLine({0, 0}, {100, 100}); }, {{50, 53}}, {{50, 54}}},
-      {[&] { markup_->AddLine({7, 7}, {7, 7}); }, {}, {{7, 7}}},
-      {[&] { markup_->AddBox({10, 10}, {90, 90}); }, {{8, 11}, {91, 50}}, {{50, 12}, {7, 10}}},
-      {[&] { markup_->AddHighlight({10, 10}, {90, 90}); }, {{50, 50}, {92, 8}}, {{93, 50}}},
-      {[&] { markup_->AddCircle({100, 100}, 20); }, {{100, 123}, {83, 100}}, {{100, 124}}},
-      {[&] { markup_->AddCloud({200, 200}, 100); },
+      {[&] {
+         markup_->AddLine({0, 0}, {100, 0});
+       },
+       {{50, 1}, {100, 0}},
+       {{50, 2}, {101, 0}}},
+      {[&] {
+         markup_->AddLine({0, 0}, {100, 100});
+       },
+       {{50, 53}},
+       {{50, 54}}},
+      {[&] {
+         markup_->AddLine({7, 7}, {7, 7});
+       },
+       {},
+       {{7, 7}}},
+      {[&] {
+         markup_->AddBox({10, 10}, {90, 90});
+       },
+       {{8, 11}, {91, 50}},
+       {{50, 12}, {7, 10}}},
+      {[&] {
+         markup_->AddHighlight({10, 10}, {90, 90});
+       },
+       {{50, 50}, {92, 8}},
+       {{93, 50}}},
+      {[&] {
+         markup_->AddCircle({100, 100}, 20);
+       },
+       {{100, 123}, {83, 100}},
+       {{100, 124}}},
+      {[&] {
+         markup_->AddCloud({200, 200}, 100);
+       },
        {{200, 297}, {200, 303}, {200, 327}, {200, 333}},
        {{200, 296}, {200, 310}, {200, 334}}},
   };

@@ -39,12 +39,12 @@ TEST_F(Manager, TellsAnUnknownIdentifierFromADeletedOne) {
   markup_->Delete(0);
 
   EXPECT_EQ(markup_->ModifyLine(0, {1, 1}, {2, 2}), kErrorGeneral);
-  EXPECT_EQ(markup_->ModifyLine(2, {1, 1}, {2, 2}), kErrorBadRedline);
-  EXPECT_EQ(markup_->ModifyBox(1, {1, 1}, {2, 2}), kErrorBadRedline);
+  EXPECT_EQ(markup_->ModifyLine(2, {1, 1}, {2, 2}), kErrorNoSuchRedline);
+  EXPECT_EQ(markup_->ModifyBox(1, {1, 1}, {2, 2}), kErrorNoSuchRedline);
   for (const int id : {-1, 0, 2}) {
-    EXPECT_EQ(markup_->Delete(id), kErrorBadRedline);
-    EXPECT_EQ(markup_->GetType(id), kErrorBadRedline);
-    EXPECT_EQ(markup_->ModifyColor(id, kBlue, dc_), kErrorBadRedline);
+    EXPECT_EQ(markup_->Delete(id), kErrorNoSuchRedline);
+    EXPECT_EQ(markup_->GetType(id), kErrorNoSuchRedline);
+    EXPECT_EQ(markup_->ModifyColor(id, kBlue, dc_), kErrorNoSuchRedline);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(Manager, ShowsANewColourAtOnceWithoutLosingAHighlight) {
 
 TEST_F(Manager, DeleteAllTakesTheToolAwayEvenWithNothingStored) {
   markup_->BeginNew(RedlineType::kLine, dc_);
-  EXPECT_EQ(markup_->DeleteAll(), kErrorBadRedline);
+  EXPECT_EQ(markup_->DeleteAll(), kErrorNoSuchRedline);
   EXPECT_EQ(markup_->OnMouseMove({5, 5}, false, dc_), kErrorGeneral);
 }
 

@@ -44,12 +44,9 @@ struct ScriptedPrompts final : CRedlinePrompts {
 // Markup on a white control of 400 by 400 pixels, and a mouse to work it with.
 class MarkupTest : public testing::Test {
  protected:
-  MarkupTest() {
-    Resize({0, 0, 400, 400});
-    state_.SetBackgroundColor(kWhite);
-  }
+  MarkupTest() { Resize({0, 0, 400, 400}); }
 
-  void Resize(const OutputRect& area) { state_.SetOutputRect(area); }
+  void Resize(const Rect& area) { state_.SetScreenRect(area); }
 
   int Click(Point point) {
     markup_->OnMouseMove(point, false, dc_);
