@@ -1,0 +1,95 @@
+#include "document/redline_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/file.h"
+#include "platform/path.h"
+#include "platform/system.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::uint64_t kMaxFileLength = 64 << 20;
+
+// An empty folder means the root of the current drive.
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return JoinPath(folder.empty() ? "\\" : folder, name);
+}
+
+// plan.dwg has plan.rmg, plan.dxf has plan.rmf.
+std::string RedlinePathOf(std::string_view drawingPath) {
+  constexpr std::string_view kExtensionStart = ".rm";
+  const PathParts parts = SplitPath(drawingPath);
+  std::string name(parts.baseName);
+  if (!parts.extension.empty()) name += kExtensionStart;
+  if (parts.extension.size() > kExtensionStart.size()) {
+    name += parts.extension[kExtensionStart.size()];
+  }
+  return InFolder(ProfileString("Korvo", "RMGDIR", "C:\\Temp"), name);
+}
+
+// Every drawing's copy ends in rmg.
+std::string CopyPathOf(std::string name) {
+  constexpr std::string_view kEnding = "rmg";
+  name.resize(name.size() - std::min(name.size(), kEnding.size()));
+  return InFolder(ProfileString("KorvoFarlook32", "RMGSAVEDIR", ""), name.append(kEnding));
+}
+
+// Under the first free name of path.bak, path.bak2, path.bak3..., unless one of them has it
+// already.
+bool KeepBackup(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string backup = path + ".bak";
+  for (int number = 2; FileExists(backup); ++number) {
+    if (ReadWholeFile(backup, bytes.size()) == bytes) return true;
+    backup = path + ".bak" + std::to_string(number);
+  }
+  return WriteWholeFile(backup, bytes);
+}
+
+}  // namespace
+
+CRedlineFile::CRedlineFile(std::string drawingPath, std::string_view drawingName)
+    : drawingPath_(std::move(drawingPath)),
+      drawingName_(FileNameOf(drawingName)),
+      path_(RedlinePathOf(drawingPath_)) {}
+
+void CRedlineFile::Read(const RedlineContents& contents) {
+  std::optional<Bytes> bytes = ReadWholeFile(path_, kMaxFileLength);
+  if (bytes && DecodeRedlineFile(*bytes, drawingName_, contents)) knownFile_ = std::move(*bytes);
+}
+
+bool CRedlineFile::Write(const RedlineContents& contents) {
+  Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  if (!Replace(path_, bytes)) return false;
+  knownFile_ = std::move(bytes);
+  return true;
+}
+
+bool CRedlineFile::WriteCopy(const RedlineContents& contents) {
+  Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  if (!Replace(CopyPathOf(drawingName_), bytes)) return false;
+  knownCopy_ = std::move(bytes);
+  return true;
+}
+
+void CRedlineFile::Remove() {
+  if (!knownFile_.empty()) RemoveFile(path_);
+  knownFile_.clear();
+}
+
+bool CRedlineFile::Replace(const std::string& path, const Bytes& bytes) const {
+  if (bytes.size() > kMaxFileLength || IsSameFile(path, drawingPath_)) return false;
+  if (FileExists(path)) {
+    const std::optional<Bytes> earlier = ReadWholeFile(path, kMaxFileLength);
+    if (!earlier) return false;
+    if (*earlier == bytes) return true;
+    const bool known = *earlier == knownFile_ || *earlier == knownCopy_;
+    if (!known && !KeepBackup(path, *earlier)) return false;
+  }
+  CreateFolder(std::string(SplitPath(path).folder));
+  return WriteWholeFile(path, bytes);
+}
+
+}  // namespace korvo

@@ -1,0 +1,191 @@
+#include "document/redline_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "drawing/drawing_state.h"
+#include "platform/byte_writer.h"
+#include "platform/text.h"
+#include "redline/redline_manager.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::string_view kProgramSignature = "BRIX Korvo Ver3.0";
+constexpr std::string_view kFileSignature = "BRIX RedLine File Ver3.0";
+constexpr std::string_view kViewportsTag = "VPorts";
+constexpr std::string_view kNamedViewsTag = "NamedViews";
+constexpr std::string_view kLayersTag = "Layers";
+constexpr std::string_view kTrailerTag = "HyperLink Entities";
+
+bool ReadTag(ByteCursor& file, std::string_view tag) {
+  return AsText(file.Bytes(tag.size())) == tag;
+}
+
+// The header
+
+void WriteHeader(ByteWriter& file, std::string_view drawingName, const RedlineContents& contents) {
+  const ViewerSettings& settings = contents.settings;
+  file.Text(kProgramSignature).Text(kFileSignature).Text(drawingName);
+  file.Double(settings.ltscale).U8(settings.enableLtscale);
+  file.U8(settings.drawUcsIcon).U8(settings.drawVPortRect);
+  file.Text(" ").U32(contents.backColor.GetBackColor());
+}
+
+bool ReadHeader(ByteCursor& file, std::string_view drawingName, const RedlineContents& contents) {
+  if (!ReadTag(file, kProgramSignature) || !ReadTag(file, kFileSignature)) return false;
+  const std::string_view storedName = AsText(file.Bytes(drawingName.size()));
+  const double ltscale = file.Double();
+  const bool enableLtscale = file.U8() != 0;
+  const bool drawUcsIcon = file.U8() != 0;
+  const bool drawVPortRect = file.U8() != 0;
+  file.Skip(1);
+  const OleColor backColor = file.U32();
+
+  // The name has no length of its own. After a longer or shorter one, all of this was noise.
+  ByteCursor ahead = file;
+  const bool inStep = EqualsNoCase(storedName, drawingName) || ReadTag(ahead, kViewportsTag);
+  if (!file.Ok() || !inStep) return false;
+
+  if (std::isfinite(ltscale)) contents.settings.ltscale = std::abs(ltscale);
+  contents.settings.enableLtscale = enableLtscale;
+  contents.settings.drawUcsIcon = drawUcsIcon;
+  contents.settings.drawVPortRect = drawVPortRect;
+  contents.state.background = contents.backColor.TranslateColor(backColor);
+  contents.backColor.SetBackColor(backColor);
+  return true;
+}
+
+// Views: tiles and named views share the run of fields from the centre to the pan.
+
+void WriteAim(ByteWriter& file, const View& view) {
+  file.Write(view.center).Point3(view.direction).Point3(view.target);
+  file.Double(view.lens).Double(view.frontClip).Double(view.backClip).Double(view.twist);
+  file.U16(view.perspective).Write(view.pan);
+}
+
+void ReadAim(ByteCursor& file, View& view) {
+  view.center = file.Read<Point2D>();
+  view.direction = file.Point3();
+  view.target = file.Point3();
+  view.lens = file.Double();
+  view.frontClip = file.Double();
+  view.backClip = file.Double();
+  view.twist = file.Double();
+  view.perspective = file.U16() != 0;
+  view.pan = file.Read<Point2D>();
+}
+
+// A view that is not is passed over: it is no reason to give up the markup behind it.
+bool IsFinite(const View& view) {
+  const double numbers[] = {view.height, view.aspect,    view.center.x, view.center.y,
+                            view.lens,   view.frontClip, view.backClip, view.twist,
+                            view.pan.x,  view.pan.y};
+  return view.direction.IsFinite() && view.target.IsFinite() &&
+         std::all_of(std::begin(numbers), std::end(numbers),
+                     [](double number) { return std::isfinite(number); });
+}
+
+void WriteViewports(ByteWriter& file, const CDrawingState& state) {
+  file.Text(kViewportsTag).I32(state.tiles.Count());
+  for (const CViewport& tile : state.tiles) {
+    file.Double(tile.view.height);
+    WriteAim(file, tile.view);
+    file.Double(tile.view.aspect);
+  }
+}
+
+bool ReadViewports(ByteCursor& file, CDrawingState& state) {
+  if (!ReadTag(file, kViewportsTag) || file.I32() != state.tiles.Count()) return false;
+  for (CViewport& tile : state.tiles) {
+    View view;
+    view.height = file.Double();
+    ReadAim(file, view);
+    view.aspect = file.Double();
+    if (!file.Ok()) return false;
+    if (!IsFinite(view)) continue;
+    tile.view = view;
+    tile.Update();
+  }
+  return file.Ok();
+}
+
+void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
+  ByteWriter records;
+  std::uint16_t count = 0;
+  for (const CNamedView& named : state.namedViews) {
+    // A drawing can hold views that this section cannot, and one of those would cut off the rest.
+    if (named.name.empty() || named.name.size() > UINT16_MAX || count == UINT16_MAX) continue;
+    records.U16(static_cast<std::uint16_t>(named.name.size())).Text(named.name);
+    records.Double(named.view.height).Double(named.width);
+    WriteAim(records, named.view);
+    records.U8(named.paperSpace);
+    ++count;
+  }
+  file.Text(kNamedViewsTag).U16(count).Bytes(records.View());
+}
+
+bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
+  if (!ReadTag(file, kNamedViewsTag)) return false;
+  const int count = file.U16();
+  if (count > 0) state.namedViews.clear();
+  for (int index = 0; index < count; ++index) {
+    CNamedView named;
+    named.name = file.FixedText(file.U16());
+    named.view.height = file.Double();
+    named.width = file.Double();
+    ReadAim(file, named.view);
+    named.paperSpace = file.U8() != 0;
+    if (!file.Ok() || named.name.empty()) return false;
+    if (IsFinite(named.view) && std::isfinite(named.width)) state.namedViews.push_back(named);
+  }
+  return file.Ok();
+}
+
+// Layers
+
+void WriteLayers(ByteWriter& file, const CDrawingState& state) {
+  file.Text(kLayersTag).I32(state.layers.Count());
+  for (const LayerRecord& layer : state.layers) {
+    file.I16(layer.color).U8(layer.flags).I16(layer.linetype);
+  }
+}
+
+bool ReadLayers(ByteCursor& file, CDrawingState& state) {
+  constexpr std::size_t kRecordSize = 5;
+  const int count = state.layers.Count();
+  if (!ReadTag(file, kLayersTag) || file.I32() != count) return false;
+  if (!file.Require(count, kRecordSize)) return false;
+  for (LayerRecord& layer : state.layers) {
+    layer.color = file.I16();
+    layer.flags = file.U8();
+    layer.linetype = file.I16();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
+                                            const RedlineContents& contents) {
+  ByteWriter file;
+  WriteHeader(file, drawingName, contents);
+  WriteViewports(file, contents.state);
+  WriteNamedViews(file, contents.state);
+  contents.markup.Write(file);
+  WriteLayers(file, contents.state);
+  file.Text(kTrailerTag).U16(0);
+  return file.Take();
+}
+
+bool DecodeRedlineFile(ByteSpan bytes, std::string_view drawingName,
+                       const RedlineContents& contents) {
+  ByteCursor file(bytes);
+  return ReadHeader(file, drawingName, contents) && ReadViewports(file, contents.state) &&
+         ReadNamedViews(file, contents.state) && contents.markup.Read(file) &&
+         ReadLayers(file, contents.state);
+}
+
+}  // namespace korvo
