@@ -45,7 +45,7 @@ enum class EntityKind : std::int16_t {
   kOleFrame = 500,
 };
 
-// An entity's extended data: a run of items that the reader that made it knows how to walk.
+// An entity's extended data, which EedCursor walks.
 using EedBlob = std::vector<std::uint8_t>;
 
 // The one form in which an entity leaves a reader: this head, and a derived struct for each kind

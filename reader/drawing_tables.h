@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "reader/symbol_table.h"
+#include "reader/table_records.h"
+
+namespace korvo {
+
+// Names of entries that mean the same in every drawing.
+inline constexpr std::string_view kLayerZeroName = "0";
+inline constexpr std::string_view kContinuousName = "CONTINUOUS";
+inline constexpr std::string_view kByLayerName = "BYLAYER";
+inline constexpr std::string_view kByBlockName = "BYBLOCK";
+inline constexpr std::string_view kStandardName = "STANDARD";
+inline constexpr std::string_view kActiveVportName = "*ACTIVE";
+inline constexpr std::string_view kAcadAppName = "ACAD";
+
+// Whether a release-13 block is "*MODEL_SPACE" or "*PAPER_SPACE", which the block table leaves out.
+constexpr bool IsSpaceBlockName(std::string_view name) {
+  return EqualsNoCase(name, "*MODEL_SPACE") || EqualsNoCase(name, "*PAPER_SPACE");
+}
+
+// The symbol tables of one drawing.
+struct DrawingTables {
+  CSymbolTable<BlockRecord> blocks;
+  CSymbolTable<LayerRecord> layers;
+  CSymbolTable<LinetypeRecord> linetypes;
+  CSymbolTable<StyleRecord> styles;
+  CSymbolTable<ViewRecord> views;
+  CSymbolTable<UcsRecord> ucss;
+  CSymbolTable<VportRecord> vports;
+  CSymbolTable<AppIdRecord> appIds;
+  CSymbolTable<DimStyleRecord> dimStyles;
+  CSymbolTable<MlineStyleRecord> mlineStyles;  // release 13 only
+
+  // The line type that an entity names: kLinetypeByBlock, an index, or else kLinetypeByLayer.
+  TableIndex FindLinetype(std::string_view name) const;
+
+  // A layer that is used without being declared is added, continuous and in the foreground colour.
+  TableIndex FindOrDeclareLayer(std::string_view name);
+
+  // Release 13 forgets the entries named "REFERENCE|NAME" that a drawing keeps of its external
+  // references; loading a reference brings them afresh.
+  void DropXrefDependentSymbols();
+};
+
+}  // namespace korvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "reader/drawing_reader.h"
+#include "reader/dxf/dxf_field.h"
+#include "reader/dxf/dxf_header.h"
+
+namespace korvo {
+
+// Walks the sections of a reader's DXF file, for either release, and fills that reader's header,
+// tables and stored blocks. An operation that fails has set the reader's error.
+class CDxfSections {
+ public:
+  // Reads the entity whose group 0 is in hand. Null, with nothing read, passes over it.
+  using EntityReader = std::function<EntityRecordPtr(EntityKind, DxfContext&)>;
+
+  CDxfSections(CDrawingReader& reader, EntityReader readEntity);
+
+  // Whether the file starts as a DXF file. The release-13 reader also needs its own version first
+  // in the header.
+  bool Accept();
+
+  // Reads HEADER, TABLES and BLOCKS, and stops at ENTITIES or, if there is none, at EOF.
+  bool ReadUpToEntities();
+
+  // Reads the ENTITIES section up to its ENDSEC, once. The records are complete, names resolved.
+  bool ReadEntities(const std::function<void(EntityRecordPtr)>& take);
+
+  // For reading on behind the entities.
+  DxfContext& Context() { return context_; }
+
+ private:
+  bool ReadSection(DxfHeaderNames& names);
+  bool ReadBlocks();
+  bool ReadBlock();
+  void StoreBlock(BlockDefinition block);
+  void CompleteTables(const DxfHeaderNames& names);
+  EntityRecordPtr ReadEntity();
+  void ResolveNames(EntityRecord& record) const;
+
+  CDrawingReader& reader_;
+  EntityReader readEntity_;
+  CDxfGroupReader groups_;
+  DxfContext context_;
+  bool atEntities_ = false;
+};
+
+}  // namespace korvo
