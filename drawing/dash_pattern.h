@@ -1,27 +1,70 @@
 #pragma once
 
-#include <cmath>
 #include <cstddef>
-#include <optional>
 #include <span>
+
+#include "drawing/work_budget.h"
 
 namespace korvo {
 
 // A line type's pattern at the scale in force. It lays dashes along a stretch of a given length
-// and knows nothing of the stretch's shape: positions are fractions of the length.
+// and knows nothing of the stretch's shape.
 class CDashPattern {
  public:
+  // Refers to a callable `(double from, double to)` that draws one dash, given as fractions of the
+  // stretch. A stretch on which the pattern cannot show is the one dash from 0 to 1.
+  class DashSink {
+   public:
+    template <typename Callable>
+    DashSink(const Callable& callable)
+        : callable_(&callable), call_([](const void* target, double from, double to) {
+            (*static_cast<const Callable*>(target))(from, to);
+          }) {}
+
+    void operator()(double from, double to) const { call_(callable_, from, to); }
+
+   private:
+    const void* callable_;
+    void (*call_)(const void*, double, double);
+  };
+
+  // The stretches on which the pattern is centred, so that both ends carry the same partial dash.
+  enum class Stretch { kLine, kEllipse, kPolylineLine, kPolylineArc };
+
   // Solid.
   CDashPattern() = default;
   // Entries are positive for a dash, negative for a gap and 0 for a dot; they must outlive the
   // pattern. A pattern without a finite, positive length is solid.
-  CDashPattern(std::span<const double> entries, double scale);
+  CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget);
 
   bool IsSolid() const { return entries_.empty(); }
 
+  // On a line, the dash at the far end comes second and runs backwards, from 1.
+  void LayCentered(Stretch stretch, double length, DashSink draw) const;
+  // Both ends carry a solid margin as long as the longest dash.
+  void LayAlongArc(double length, DashSink draw) const;
+  // The pattern is stretched until a whole number of repeats fills the circle.
+  void LayAroundCircle(double circumference, DashSink draw) const;
+
  private:
+  // A place in the walk along a stretch.
+  struct Cursor {
+    double position;    // a fraction of the stretch
+    std::size_t entry;  // the entry in progress
+    double rest;        // what is left of it, signed like an entry
+  };
+
+  bool IsTooFine(double length) const;
+  bool IsTooDense(double length) const;
+  double EndDash(Stretch stretch, double length, double firstDash) const;
+  Cursor StartOfArc(double length, double margin) const;
+  Cursor After(std::size_t entry, double position) const;
+  Cursor Walk(Cursor cursor, double limit, double length, double dot, DashSink draw) const;
+
   std::span<const double> entries_;
   double scale_ = 1.0;
+  double period_ = 0.0;  // the length of one repeat, scaled
+  CWorkBudget* budget_ = nullptr;
 };
 
 }  // namespace korvo

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "drawing/dash_pattern.h"
-#include "platform/dc.h"
+#include "drawing/ocs_matrix.h"
+#include "drawing/reach.h"
 #include "platform/point3d.h"
 #include "reader/entity_record.h"
 
@@ -13,12 +14,6 @@ namespace korvo {
 
 class CDrawingState;
 class CViewport;
-
-// A ball that holds something.
-struct Reach {
-  Point3D center;
-  double radius = 0.0;
-};
 
 // The base of every display entity. It owns the entity's record, decides whether the entity shows,
 // resolves colour and line type, and offers the primitives that all kinds draw with. Output goes to
@@ -38,7 +33,8 @@ class CEntity {
 
   // The box of what the first draw drew, in the coordinates of the entity's container.
   const Box3D& Extents() const { return extents_; }
-  bool ExtentsContain(const Point3D& point) const;
+  bool ExtentsContain(const Point3D& point) const {
+ return extents_.Contains(point, kPickTolerance); }
 
   // The passes. Each leaves out an entity of the other space or on a hidden layer.
   void DrawModelSpace();  // in the current viewport
@@ -58,6 +54,13 @@ class CEntity {
   // What the points handed to the primitives are. Object coordinates pass through the coordinate
   // system of the record's extrusion; for world coordinates that only directs the thickness.
   enum class Coordinates { kObject, kWorld };
+
+  // The points center + major cos t + minor sin t: an ellipse or a circle.
+  struct Conic {
+    Point3D center;
+    Point3D major;
+    Point3D minor;
+  };
 
   explicit CEntity(EntityRecordPtr record, Coordinates coordinates = Coordinates::kObject);
 
@@ -79,35 +82,70 @@ class CEntity {
 
   // Draws on the work budget. The primitives pay for themselves; a loop that a file can make long
   // pays for its turns, and ends when this answers false.
-  bool Spend(int units = 1) const;
+  bool Spend(std::int64_t units = 1) const;
 
-  Point3D OcsToWcs(const Point3D& point) const;
+  Point3D OcsToWcs(const Point3D& point) const { return ocs_ ? ocs_->ToWorld(point) : point; }
+  Point3D WcsToOcs(const Point3D& point) const { return ocs_ ? ocs_->ToObject(point) : point; }
 
   // Select the pen of the record's colour, or of another that may be BYLAYER or BYBLOCK too.
   void ResolveColor() const { ResolveColor(record_->color); }
   void ResolveColor(ColorIndex color) const { ResolveColor(color, record_->layerIndex); }
   void ResolveColor(ColorIndex color, TableIndex layer) const;
 
-  CDashPattern ResolveLinetype() const;
+  // The pattern of the record's line type, or of another. LTSCALE comes on top of `scale`.
+  CDashPattern ResolveLinetype() const {
+    return ResolveLinetype(record_->linetypeIndex, record_->linetypeScale);
+  }
+  CDashPattern ResolveLinetype(TableIndex linetype, double scale) const;
+
+  // What the view makes of the entity. Solids and widths are filled only in a plan view.
+  bool FillsShow() const;
+  double PixelsPerUnit() const;
+  double CircleZoom() const;
+  double ChordsPerTurn(double radius) const;
+
+  // The primitives. Each leaves out what is not finite.
 
   // With the pixel at `to`.
   void DrawSegment(const Point3D& from, const Point3D& to);
   // Without it, for the links of a chain.
   void Draw3DSegment(const Point3D& from, const Point3D& to);
-  // With the record's thickness.
-  void DrawThickSegment(const Point3D& from, const Point3D& to);
-  // Counterclockwise, in radians, with the record's thickness.
-  void DrawArc(const Point3D& center, double radius, double startAngle, double endAngle);
   // Fills the outline first, second, fourth, third.
   void DrawFilledQuad(const Point3D& first, const Point3D& second, const Point3D& third,
                       const Point3D& fourth);
 
+  // These take the record's thickness. Arcs run counterclockwise, between angles in radians.
+  void DrawThickSegment(const Point3D& from, const Point3D& to);
+  void DrawArc(const Point3D& center, double radius, double startAngle, double endAngle);
+  // All chords but the last span `step`; that one ends exactly at `end`.
+  void DrawChords(const Conic& conic, double start, double end, int chords, double step);
+  void DrawDashedSegment(const Point3D& from, const Point3D& to, const CDashPattern& pattern);
+  void DrawDashedArc(const Point3D& center, double radius, double startAngle, double endAngle,
+                     const CDashPattern& pattern);
+  void DrawDashedCircle(const Point3D& center, double radius, const CDashPattern& pattern);
+  // A dashed segment whose far end depends on the view, so that only `from` is measured.
+  void DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern);
+
+  // The counterclockwise turn from one angle to another: under two full turns.
+  static double SweepBetween(double startAngle, double endAngle);
+
+  // The box, while it is still growing; else null.
+  Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
+
  private:
+  bool IsShownIn(bool paperSpace) const;
+  bool IsOutOfView() const;
+  Point3D ThicknessVector() const;
+  void Measure(const Point3D& point);
+  Point3D ProjectPoint(const Point3D& point);
+  void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
+
   EntityRecordPtr record_;
   CDrawingState* state_ = nullptr;
-  std::unique_ptr<const std::array<Point3D, 3>> ocsMatrix_;  // null: the world's axes
+  std::unique_ptr<const OcsMatrix> ocs_;  // null: the world's axes
   Box3D extents_;
   bool extentsDone_ = false;
+  Coordinates coordinates_;
 };
 
 }  // namespace korvo

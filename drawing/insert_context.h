@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/point3d.h"
 #include "reader/table_records.h"
 
@@ -19,6 +21,22 @@ struct InsertContext {
   const CBlockDef* block = nullptr;
   const InsertContext* enclosing = nullptr;
   int depth = 0;
+
+  TableIndex LayerFor(TableIndex ownLayer) const { return ownLayer == 0 ? layer : ownLayer; }
+};
+
+// Puts a context in force for the length of a scope.
+class ScopedInsertContext {
+ public:
+  ScopedInsertContext(InsertContext& inForce, const InsertContext& context)
+      : inForce_(inForce), previous_(std::exchange(inForce, context)) {}
+  ~ScopedInsertContext() { inForce_ = previous_; }
+  ScopedInsertContext(const ScopedInsertContext&) = delete;
+  ScopedInsertContext& operator=(const ScopedInsertContext&) = delete;
+
+ private:
+  InsertContext& inForce_;
+  InsertContext previous_;
 };
 
 }  // namespace korvo

@@ -71,6 +71,11 @@ constexpr Point3D CrossProduct(const Point3D& a, const Point3D& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+// The point at a distance and an angle from `center`, at the same height.
+inline Point3D PolarPoint(const Point3D& center, double radius, double angle) {
+  return {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle), center.z};
+}
+
 // A box along the axes. A new one is empty: it lies inside out until it has grown by a point.
 struct Box3D {
   static constexpr double kUnset = 1e20;
@@ -83,6 +88,13 @@ struct Box3D {
   bool IsValid() const {
     return min.x != kUnset && min.y != kUnset && min.z != kUnset &&  //
            max.x != -kUnset && max.y != -kUnset && max.z != -kUnset;
+  }
+
+  // Bounds included, after widening by `slack` on every side.
+  bool Contains(const Point3D& point, double slack) const {
+    return point.x >= min.x - slack && point.x <= max.x + slack &&  //
+           point.y >= min.y - slack && point.y <= max.y + slack &&  //
+           point.z >= min.z - slack && point.z <= max.z + slack;
   }
 };
 

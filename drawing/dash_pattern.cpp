@@ -1,0 +1,130 @@
+#include "drawing/dash_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvo {
+namespace {
+
+constexpr double kDotLength = 0.01;  // before scaling
+constexpr double kLeastDensity = 0.01;
+constexpr double kMostEntriesOnStretch = 1 << 16;
+
+// Shorter stretches draw nothing.
+constexpr double kShortestLine = 1e-5;
+constexpr double kShortestEllipse = 0.001;
+
+}  // namespace
+
+CDashPattern::CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget)
+    : scale_(scale), budget_(&budget) {
+  if (!budget.Spend(std::ssize(entries))) return;
+  for (const double entry : entries) {
+    period_ += std::abs(entry);
+  }
+  period_ *= scale;
+  if (period_ > 0.0 && std::isfinite(period_)) entries_ = entries;
+}
+
+// Also true of a length that is not finite.
+bool CDashPattern::IsTooFine(double length) const {
+  return !(length / period_ * static_cast<double>(entries_.size()) <= kMostEntriesOnStretch);
+}
+
+// The scale counts twice here: the larger a drawing's line-type scale, the more repeats it shows.
+bool CDashPattern::IsTooDense(double length) const {
+  return scale_ * period_ / length < kLeastDensity;
+}
+
+CDashPattern::Cursor CDashPattern::After(std::size_t entry, double position) const {
+  const std::size_t next = entry + 1 < entries_.size() ? entry + 1 : 0;
+  return {position, next, entries_[next]};
+}
+
+// Draws every dash that ends before `limit`. A dot is drawn `dot` long and pushes all later dashes
+// on by as much, though never beyond the stretch.
+CDashPattern::Cursor CDashPattern::Walk(Cursor cursor, double limit, double length, double dot,
+                                        DashSink draw) const {
+  const double unit = scale_ / length;
+  double pushed = 0.0;
+  while (budget_->Spend()) {
+    const double end = cursor.position + std::abs(cursor.rest) * unit;
+    const double from = cursor.position + pushed;
+    if (!(end <= limit) || from > 1.0) break;
+    if (cursor.rest == 0.0) pushed += dot * unit;
+    if (cursor.rest >= 0.0) draw(from, std::min(end + pushed, 1.0));
+    cursor = After(cursor.entry, end);
+  }
+  return cursor;
+}
+
+// The fraction of the stretch that the partial dash at either end takes.
+double CDashPattern::EndDash(Stretch stretch, double length, double firstDash) const {
+  if (firstDash == 0.0) return 0.0;
+  double spare = std::fmod(length - period_ + firstDash, period_);
+  const double leastSpare = stretch == Stretch::kPolylineArc ? 0.0 : firstDash;
+  if (spare < leastSpare) spare += period_;
+  const double fraction = spare / (2.0 * length);
+  if (stretch == Stretch::kPolylineLine && fraction > firstDash) return 0.0;
+  return std::clamp(fraction, 0.0, 1.0);
+}
+
+void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) const {
+  if (IsSolid()) return draw(0.0, 1.0);
+  const bool isEllipse = stretch == Stretch::kEllipse;
+  if (length < (isEllipse ? kShortestEllipse : kShortestLine)) return;
+  if (!budget_->Spend(std::ssize(entries_))) return;
+
+  const auto dash = std::find_if(entries_.begin(), entries_.end(), [](double e) { return e >= 0; });
+  const bool hasDash = dash != entries_.end();
+  const double firstDash = (hasDash ? *dash : -1.0) * scale_;
+  if (length < 2.0 * firstDash || IsTooFine(length) || (!isEllipse && IsTooDense(length))) {
+    return draw(0.0, 1.0);
+  }
+
+  const double endDash = EndDash(stretch, length, firstDash);
+  const bool isLine = stretch == Stretch::kLine;
+  draw(0.0, endDash);
+  isLine ? draw(1.0, 1.0 - endDash) : draw(1.0 - endDash, 1.0);
+  const std::size_t first = hasDash ? static_cast<std::size_t>(dash - entries_.begin()) : 0;
+  Walk(After(first, endDash), 1.0, length, isLine ? kDotLength : 0.0, draw);
+}
+
+// Where the walk between the margins begins. A dash in progress there joins the first margin.
+CDashPattern::Cursor CDashPattern::StartOfArc(double length, double margin) const {
+  const double toMiddle = (length - 2.0 * margin - period_ - entries_[0] * scale_) / 2.0;
+  const double phase = period_ - std::fmod(toMiddle, period_);
+
+  std::size_t entry = 0;
+  double passed = 0.0;
+  while (entry < entries_.size() && passed + std::abs(entries_[entry]) * scale_ < phase) {
+    passed += std::abs(entries_[entry++]) * scale_;
+  }
+  if (entry == entries_.size()) entry = 0;
+
+  const double rest = std::abs(entries_[entry]) - (phase - passed) / scale_;
+  if (entries_[entry] < 0.0 || rest < 0.0) return {margin / length, entry, -std::abs(rest)};
+  return After(entry, std::min((margin + rest * scale_) / length, 1.0));
+}
+
+void CDashPattern::LayAlongArc(double length, DashSink draw) const {
+  if (IsSolid() || !(length > 0.0)) return draw(0.0, 1.0);
+  const double margin = std::max(*std::max_element(entries_.begin(), entries_.end()), 0.0) * scale_;
+  if (length < 2.0 * margin || IsTooFine(length) || IsTooDense(length)) return draw(0.0, 1.0);
+
+  const Cursor start = StartOfArc(length, margin);
+  draw(0.0, start.position);
+  const double lastMargin = 1.0 - margin / length;
+  const Cursor end = Walk(start, lastMargin, length, 0.0, draw);
+  draw(end.rest < 0.0 ? lastMargin : end.position, 1.0);
+}
+
+void CDashPattern::LayAroundCircle(double circumference, DashSink draw) const {
+  if (IsSolid() || circumference < 2.0 * period_ || IsTooFine(circumference)) return draw(0.0, 1.0);
+  const double stretchedLength = std::trunc(circumference / period_) * period_;
+  // Rounding must not cost the last entry, and must not start another repeat.
+  constexpr double kOnceAround = 1.0 + 1e-9;
+  Walk({0.0, 0, entries_[0]}, kOnceAround, stretchedLength, kDotLength, draw);
+}
+
+}  // namespace korvo

@@ -1,0 +1,124 @@
+#include "drawing/entity.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "drawing/colors.h"
+#include "drawing/drawing_state.h"
+
+namespace korvo {
+
+CEntity::CEntity(EntityRecordPtr record, Coordinates coordinates)
+    : record_(std::move(record)), coordinates_(coordinates) {
+  if (coordinates == Coordinates::kObject && record_->extrusion != kZAxis) {
+    ocs_ = std::make_unique<OcsMatrix>(BuildOcsMatrix(record_->extrusion));
+  }
+}
+
+CEntity::~CEntity() = default;
+
+CViewport& CEntity::Viewport() const {
+  return *state_->currentViewport;
+}
+
+bool CEntity::Spend(std::int64_t units) const {
+  return state_->budget.Spend(units);
+}
+
+bool CEntity::HitTest(const Point3D&) {
+  return false;
+}
+
+bool CEntity::IsShownIn(bool paperSpace) const {
+  return Spend() && record_->paperSpace == paperSpace &&
+         state_->layers.GetAt(record_->layerIndex).IsVisible();
+}
+
+void CEntity::DrawModelSpace() {
+  if (IsShownIn(false)) Render();
+}
+
+void CEntity::DrawInViewport(CViewport& viewport) {
+  if (!IsShownIn(false) || viewport.IsLayerFrozenHere(record_->layerIndex)) return;
+  state_->SetCurrentViewport(viewport);
+  Render();
+}
+
+void CEntity::DrawPaperSpace() {
+  if (!IsShownIn(true)) return;
+  state_->SetCurrentViewport(state_->paperView);
+  Render();
+  if (!extents_.IsValid()) return;
+  state_->GrowPaperExtents({extents_.min.x, extents_.min.y});
+  state_->GrowPaperExtents({extents_.max.x, extents_.max.y});
+}
+
+// Whatever is being measured is drawn even when it is out of view.
+void CEntity::Render() {
+  const InsertContext& insert = state_->insert;
+  const bool measuring = insert.depth > 0 ? insert.measuredBox != nullptr : !extentsDone_;
+  if (!Spend() || (!measuring && IsOutOfView())) return;
+  Draw();
+  extentsDone_ = extentsDone_ || extents_.IsValid();
+}
+
+bool CEntity::IsOutOfView() const {
+  const std::optional<Reach> reach = ReachInContainer();
+  if (!reach) return false;
+  const Point3D corner{reach->radius, reach->radius, reach->radius};
+  return Viewport().IsSurelyOutside({reach->center - corner, reach->center + corner});
+}
+
+std::optional<Reach> CEntity::OwnReach() const {
+  return std::nullopt;
+}
+
+std::optional<Reach> CEntity::ReachInContainer() const {
+  std::optional<Reach> reach = OwnReach();
+  if (!reach) return reach;
+  if (record_->thickness != 0.0) reach->radius += ThicknessVector().Length();
+  if (ocs_) {
+    reach->center = ocs_->ToWorld(reach->center);
+    reach->radius *= std::max(1.0, ocs_->zAxis.Length());
+  }
+  return reach;
+}
+
+Point3D CEntity::ThicknessVector() const {
+  return (coordinates_ == Coordinates::kWorld ? record_->extrusion : kZAxis) * record_->thickness;
+}
+
+void CEntity::ResolveColor(ColorIndex color, TableIndex layer) const {
+  const InsertContext& insert = state_->insert;
+  if (color == kColorByLayer) {
+    color = static_cast<ColorIndex>(std::abs(state_->layers.GetAt(insert.LayerFor(layer)).color));
+  } else if (color <= kColorByBlock) {
+    color = insert.color;
+  }
+  const ColorRef before = state_->PenColor();
+  state_->SelectPenColor(ColorIndexToRgb(color));
+  if (state_->PenColor() != before) Spend(CWorkBudget::kPenChangeCost);
+}
+
+CDashPattern CEntity::ResolveLinetype(TableIndex linetype, double scale) const {
+  const InsertContext& insert = state_->insert;
+  if (linetype == kLinetypeByLayer) {
+    linetype = state_->layers.GetAt(insert.LayerFor(record_->layerIndex)).linetype;
+  } else if (linetype < 0) {
+    linetype = insert.linetype;
+  }
+  if (linetype < 0) return {};
+  const std::vector<double>& dashes = state_->linetypes.GetAt(linetype).dashes;
+  if (dashes.empty()) return {};
+  return {dashes, scale * state_->ltscale, state_->budget};
+}
+
+bool CEntity::FillsShow() const {
+  return state_->fillMode != 0 && Viewport().view.direction.IsEqual(kZAxis);
+}
+
+double CEntity::PixelsPerUnit() const {
+  return Viewport().Scale() * Viewport().ModelMatrix().GetRow(0).Length();
+}
+
+}  // namespace korvo

@@ -1,0 +1,100 @@
+// CEntity's curved primitives.
+
+#include <utility>
+
+#include "drawing/drawing_state.h"
+#include "drawing/entity.h"
+
+namespace korvo {
+namespace {
+
+constexpr double kLeastCircleZoom = 2.0;
+constexpr double kUsualCircleZoom = 100.0;
+
+constexpr double kLeastChordsPerTurn = 8.0;
+constexpr double kMostChordsPerTurn = 512.0;
+// What a radius is taken to be, in widths of the drawing, while that width is not known.
+constexpr double kUnknownRelativeRadius = 0.1;
+
+constexpr int kArcSetUpCost = 2;
+
+}  // namespace
+
+double CEntity::CircleZoom() const {
+  return state_->circleZoom < kLeastCircleZoom ? kUsualCircleZoom : state_->circleZoom;
+}
+
+// Grows with the logarithms of the circle zoom and of the radius against the drawing's width.
+double CEntity::ChordsPerTurn(double radius) const {
+  const double width = std::abs(state_->extents.max.x - state_->extents.min.x);
+  const bool widthKnown = width > 0.0 && width < Box3D::kUnset;
+  const double relativeRadius = widthKnown ? radius / width : kUnknownRelativeRadius;
+  const double chords = 12.5 * std::log10(CircleZoom()) * std::log10(1.0 + 200.0 * relativeRadius);
+  return chords > kLeastChordsPerTurn ? std::min(chords, kMostChordsPerTurn) : kLeastChordsPerTurn;
+}
+
+double CEntity::SweepBetween(double startAngle, double endAngle) {
+  const double sweep = endAngle - startAngle;
+  if (sweep >= 0.0 && sweep < 2.0 * kFullTurn) return sweep;
+  return std::fmod(sweep, kFullTurn) + kFullTurn;
+}
+
+void CEntity::DrawArc(const Point3D& center, double radius, double startAngle, double endAngle) {
+  const double sweep = SweepBetween(startAngle, endAngle);
+  if (!Spend(kArcSetUpCost) || !std::isfinite(sweep)) return;
+  const double share = ChordsPerTurn(radius) * sweep / kFullTurn;
+  const double steps = (share > 0.0 ? share : 1.0) + CDrawingState::kPenWidth;
+  DrawChords({center, kXAxis * radius, kYAxis * radius}, startAngle, endAngle,
+             static_cast<int>(steps + 0.5), sweep / steps);
+}
+
+void CEntity::DrawChords(const Conic& conic, double start, double end, int chords, double step) {
+  if (!Spend() || !(conic.center + conic.major + conic.minor).IsFinite()) return;
+  const auto pointAt = [&conic](double cosine, double sine) {
+    return conic.center + conic.major * cosine + conic.minor * sine;
+  };
+  const Point3D first = pointAt(std::cos(start), std::sin(start));
+  const Point3D last = pointAt(std::cos(end), std::sin(end));
+  const Point2D turn{std::cos(step), std::sin(step)};
+  // Each point is the one before turned by the step, which saves a sine and a cosine.
+  const auto forEachChordEnd = [&](auto visit) {
+    Point2D unit{std::cos(start), std::sin(start)};
+    for (int chord = 1; chord < chords; ++chord) {
+      unit = {unit.x * turn.x - unit.y * turn.y, unit.y * turn.x + unit.x * turn.y};
+      visit(pointAt(unit.x, unit.y), false);
+    }
+    visit(last, true);
+  };
+
+  Point3D onScreen = ProjectPoint(first);
+  forEachChordEnd([&](const Point3D& point, bool isLast) {
+    const Point3D previous = std::exchange(onScreen, ProjectPoint(point));
+    Stroke(previous, onScreen, isLast);
+  });
+  if (record_->thickness == 0.0) return;
+
+  const Point3D rise = ThicknessVector();
+  Point3D raised = first + rise;
+  DrawSegment(raised, first);
+  forEachChordEnd([&](const Point3D& point, bool) {
+    Draw3DSegment(point, point + rise);
+    Draw3DSegment(point + rise, std::exchange(raised, point + rise));
+  });
+}
+
+void CEntity::DrawDashedArc(const Point3D& center, double radius, double startAngle,
+                            double endAngle, const CDashPattern& pattern) {
+  if (pattern.IsSolid()) return DrawArc(center, radius, startAngle, endAngle);
+  const double sweep = SweepBetween(startAngle, endAngle);
+  pattern.LayAlongArc(sweep * radius, [&](double from, double to) {
+    DrawArc(center, radius, startAngle + sweep * from, startAngle + sweep * to);
+  });
+}
+
+void CEntity::DrawDashedCircle(const Point3D& center, double radius, const CDashPattern& pattern) {
+  pattern.LayAroundCircle(kFullTurn * radius, [&](double from, double to) {
+    DrawArc(center, radius, kFullTurn * from, kFullTurn * to);
+  });
+}
+
+}  // namespace korvo

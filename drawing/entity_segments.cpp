@@ -1,0 +1,92 @@
+// CEntity's straight primitives: the way from a point to the surface.
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "drawing/drawing_state.h"
+#include "drawing/entity.h"
+#include "drawing/screen_polygon.h"
+
+namespace korvo {
+
+// The point is in the coordinates of the container.
+void CEntity::Measure(const Point3D& point) {
+  if (!point.IsFinite()) return;
+  if (!extentsDone_) GrowBox3D(extents_, point);
+  if (Box3D* insertBox = state_->insert.measuredBox) {
+    const Point3D inWorld = state_->currentViewport->ApplyModelMatrix(point);
+    if (inWorld.IsFinite()) GrowBox3D(*insertBox, inWorld);
+  }
+}
+
+// To the screen, growing the boxes that are being measured on the way.
+Point3D CEntity::ProjectPoint(const Point3D& point) {
+  const Point3D placed = OcsToWcs(point);
+  if (!extentsDone_ || state_->insert.measuredBox != nullptr) Measure(placed);
+  return state_->currentViewport->WorldToScreen(placed);
+}
+
+void CEntity::Stroke(Point3D from, Point3D to, bool withEndPixel) const {
+  const CViewport& viewport = *state_->currentViewport;
+  if (!state_->budget.Spend() || viewport.ClipLine(from, to)) return;
+  const Point start = viewport.ScreenToDevice(from);
+  const Point end = viewport.ScreenToDevice(to);
+  const int pixels = std::max(std::abs(end.x - start.x), std::abs(end.y - start.y));
+  state_->budget.Spend(CWorkBudget::StrokeCost(pixels));
+
+  CDC& dc = state_->DC();
+  dc.MoveTo(start);
+  dc.LineTo(end);
+  if (withEndPixel) dc.SetPixel(end, state_->PenColor());
+}
+
+void CEntity::DrawSegment(const Point3D& from, const Point3D& to) {
+  if ((to - from).IsFinite()) Stroke(ProjectPoint(from), ProjectPoint(to), true);
+}
+
+void CEntity::Draw3DSegment(const Point3D& from, const Point3D& to) {
+  if ((to - from).IsFinite()) Stroke(ProjectPoint(from), ProjectPoint(to), false);
+}
+
+void CEntity::DrawThickSegment(const Point3D& from, const Point3D& to) {
+  DrawSegment(from, to);
+  if (record_->thickness == 0.0) return;
+  const Point3D rise = ThicknessVector();
+  DrawSegment(to, to + rise);
+  DrawSegment(to + rise, from + rise);
+  DrawSegment(from + rise, from);
+}
+
+void CEntity::DrawDashedSegment(const Point3D& from, const Point3D& to,
+                                const CDashPattern& pattern) {
+  if (pattern.IsSolid()) return DrawThickSegment(from, to);
+  pattern.LayCentered(CDashPattern::Stretch::kLine, (to - from).Length(),
+                      [&](double start, double end) {
+                        DrawThickSegment(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
+                      });
+}
+
+void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
+  Measure(OcsToWcs(from));
+  extentsDone_ = true;
+  InsertContext unmeasured = state_->insert;
+  unmeasured.measuredBox = nullptr;
+  const ScopedInsertContext scope(state_->insert, unmeasured);
+  DrawDashedSegment(from, to, pattern);
+}
+
+void CEntity::DrawFilledQuad(const Point3D& first, const Point3D& second, const Point3D& third,
+                             const Point3D& fourth) {
+  constexpr int kProjectionCost = 4;
+  if (!Spend(kProjectionCost) || !(first + second + third + fourth).IsFinite()) return;
+  const CViewport& viewport = *state_->currentViewport;
+  const CScreenPolygon polygon(viewport, {ProjectPoint(first), ProjectPoint(second),
+                                          ProjectPoint(fourth), ProjectPoint(third)});
+  if (polygon.Corners().empty()) return;
+  Spend(CWorkBudget::FillCost(polygon.Bounds()));
+  const Rect clip = viewport.DeviceRect();
+  state_->DC().Polygon(polygon.Corners(), state_->PenColor(), &clip);
+}
+
+}  // namespace korvo

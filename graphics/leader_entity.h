@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "drawing/entity.h"
+#include "reader/entity_bodies.h"
+
+namespace korvo {
+
+// A path from an arrowhead to an annotation, which is an entity of its own.
+class CLeaderEntity final : public CEntity {
+ public:
+  // With `textAbove` the path runs on under the annotation.
+  CLeaderEntity(std::unique_ptr<LeaderRecord> record, bool textAbove,
+                std::optional<double> arrowSize)
+      : CEntity(std::move(record)),
+        textAbove_(textAbove),
+        arrowSize_(arrowSize.value_or(kDefaultArrowSize)) {}
+
+ private:
+  static constexpr double kDefaultArrowSize = 0.18;
+
+  void Draw() override;
+  std::optional<Reach> OwnReach() const override;
+  void DrawArrowhead(const Point3D& tip, const Point3D& next);
+
+  bool textAbove_;
+  double arrowSize_;
+};
+
+}  // namespace korvo

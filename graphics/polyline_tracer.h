@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+
+#include "drawing/dash_pattern.h"
+#include "drawing/work_budget.h"
+#include "graphics/polyline_geometry.h"
+#include "reader/table_records.h"
+
+namespace korvo {
+
+// Takes the pieces of a polyline, in object coordinates, to draw them or to pick them.
+class CPolylineSink {
+ public:
+  virtual void FaceColor(ColorIndex color, TableIndex layer) = 0;
+  virtual void Segment(const Point3D& from, const Point3D& to) = 0;
+  // A segment whose end is the start of another.
+  virtual void Link(const Point3D& from, const Point3D& to) = 0;
+  // The one piece that still lacks its thickness.
+  virtual void Arc(const CircularArc& arc) = 0;
+  virtual void Fill(const Band& band) = 0;
+
+ protected:
+  ~CPolylineSink() = default;
+};
+
+// Breaks a path, with its widths, joins, bulges, dashes and thickness, into plain pieces.
+class CPolylineTracer {
+ public:
+  struct Look {
+    CDashPattern pattern;
+    double thickness = 0.0;
+    bool filled = false;  // wide pieces are filled, not just outlined
+    double pixelsPerUnit = 1.0;
+    double circleZoom = 100.0;
+  };
+
+  CPolylineTracer(CPolylineSink& sink, CWorkBudget& budget, const Look& look)
+      : sink_(sink), budget_(budget), look_(look) {}
+
+  void DrawSegments(std::span<const PolylineVertex> vertices, bool closed) const;
+  // One solid edge, with the thickness.
+  void DrawEdge(const Point3D& from, const Point3D& to) const;
+
+ private:
+  struct Segment {
+    const PolylineVertex* vertex;
+    Point3D end;
+    Band band;  // of a straight segment, as its joins have left it
+
+    bool IsArc() const { return vertex->bulge != 0.0; }
+  };
+
+  void Join(Segment& first, Segment& second) const;
+  void DrawSegment(const Segment& segment) const;
+  void DrawThinSegment(const Point3D& from, const Point3D& to) const;
+  void DrawWideSegment(const Band& band) const;
+  void DrawOutline(const Band& band) const;
+  void DrawOutlineEdge(const Point3D& from, const Point3D& to) const;
+  void DrawBulgeArc(const PolylineVertex& vertex, const Point3D& end) const;
+  void DrawWideArc(const ArcBand& arc) const;
+  void DrawLadderStep(const Rung& from, const Rung& to) const;
+  int StepsAlong(const CircularArc& arc) const;
+  Point3D Raised(const Point3D& point) const { return point + kZAxis * look_.thickness; }
+
+  CPolylineSink& sink_;
+  CWorkBudget& budget_;
+  Look look_;
+};
+
+}  // namespace korvo
