@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drawing/entity_container.h"
 #include "drawing/matrix.h"
+#include "drawing/reach.h"
 
 namespace korvo {
 
@@ -19,17 +21,18 @@ class CBlockDef final : public CEntityContainer {
   bool contentsLoaded = false;
   bool visible = true;
 
-  // Of the insert that is being drawn, for the entities that are BYBLOCK or on layer 0.
-  ColorIndex insertColor = 0;
-  TableIndex insertLayer = 0;
-  TableIndex insertLinetype = 0;
-  // What its entities draw grows the extents.
-  bool measuring = false;
+  // A ball around all that the entities can draw, on whatever layer; none when there is no telling.
+  // It is known once MeasureReach has been called on the complete contents.
+  const std::optional<Reach>& ContentsReach() const { return reach_; }
+  void MeasureReach();
 
   // `insert` takes block coordinates, measured from the base point, to those around the insert.
   void DrawWithMatrix(const Matrix4& insert, CViewport& viewport);
   // Whether a point of the world picks one of the entities.
   bool HitTestInsert(const Matrix4& insert, CViewport& viewport, const Point3D& point);
+
+ private:
+  std::optional<Reach> reach_;
 };
 
 }  // namespace korvo

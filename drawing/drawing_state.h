@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "drawing/block_def.h"
+#include "drawing/insert_context.h"
 #include "drawing/named_view.h"
 #include "drawing/paper_space.h"
 #include "drawing/table_array.h"
 #include "drawing/viewport.h"
+#include "drawing/work_budget.h"
 #include "platform/dc.h"
 #include "reader/table_records.h"
 
@@ -67,6 +69,7 @@ class CDrawingState {
 
   CTableArray<CBlockDef> blocks{*this};
   CTableArray<LayerRecord> layers;
+  TableIndex layerZero = 0;  // the layer named "0", which a DXF file need not put first
   CTableArray<LinetypeRecord> linetypes;
   CTableArray<CTextStyleRecord> textStyles;
   CTableArray<MlineStyleRecord> mlineStyles;
@@ -84,7 +87,13 @@ class CDrawingState {
   // Set by whoever draws or picks.
   CViewport* currentViewport = nullptr;
   double circleZoom = 4.0;
-  CBlockDef* currentBlock = nullptr;  // whose insert is being drawn
+  InsertContext insert;
+  CWorkBudget budget;
+
+  // The layer that counts for an entity on `layer`: within a block, layer "0" is the insert's.
+  TableIndex EffectiveLayer(TableIndex layer) const {
+    return layer == layerZero && insert.depth > 0 ? insert.layer : layer;
+  }
 
   // Makes it the current viewport and takes its circle zoom.
   void SetCurrentViewport(CViewport& viewport) {

@@ -89,11 +89,12 @@ Point3D CEntity::ThicknessVector() const {
 }
 
 void CEntity::ResolveColor(ColorIndex color, TableIndex layer) const {
-  const InsertContext& insert = state_->insert;
   if (color == kColorByLayer) {
-    color = static_cast<ColorIndex>(std::abs(state_->layers.GetAt(insert.LayerFor(layer)).color));
+    // A layer that is off holds its colour negated.
+    const ColorIndex ofLayer = state_->layers.GetAt(state_->EffectiveLayer(layer)).color;
+    color = static_cast<ColorIndex>(std::abs(ofLayer));
   } else if (color <= kColorByBlock) {
-    color = insert.color;
+    color = state_->insert.color;
   }
   const ColorRef before = state_->PenColor();
   state_->SelectPenColor(ColorIndexToRgb(color));
@@ -101,11 +102,10 @@ void CEntity::ResolveColor(ColorIndex color, TableIndex layer) const {
 }
 
 CDashPattern CEntity::ResolveLinetype(TableIndex linetype, double scale) const {
-  const InsertContext& insert = state_->insert;
   if (linetype == kLinetypeByLayer) {
-    linetype = state_->layers.GetAt(insert.LayerFor(record_->layerIndex)).linetype;
+    linetype = state_->layers.GetAt(state_->EffectiveLayer(record_->layerIndex)).linetype;
   } else if (linetype < 0) {
-    linetype = insert.linetype;
+    linetype = state_->insert.linetype;
   }
   if (linetype < 0) return {};
   const std::vector<double>& dashes = state_->linetypes.GetAt(linetype).dashes;

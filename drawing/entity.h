@@ -34,7 +34,8 @@ class CEntity {
   // The box of what the first draw drew, in the coordinates of the entity's container.
   const Box3D& Extents() const { return extents_; }
   bool ExtentsContain(const Point3D& point) const {
- return extents_.Contains(point, kPickTolerance); }
+    return extents_.Contains(point, kPickTolerance);
+  }
 
   // The passes. Each leaves out an entity of the other space or on a hidden layer.
   void DrawModelSpace();  // in the current viewport

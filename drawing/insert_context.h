@@ -21,8 +21,6 @@ struct InsertContext {
   const CBlockDef* block = nullptr;
   const InsertContext* enclosing = nullptr;
   int depth = 0;
-
-  TableIndex LayerFor(TableIndex ownLayer) const { return ownLayer == 0 ? layer : ownLayer; }
 };
 
 // Puts a context in force for the length of a scope.

@@ -118,7 +118,7 @@ CBlockReference::Placement CInsertEntity::Place() const {
 // What is BYBLOCK stays as the enclosing insert has it.
 void CInsertEntity::HandDown(InsertContext& context) const {
   const EntityRecord& insert = Record();
-  context.layer = context.LayerFor(insert.layerIndex);
+  context.layer = State().EffectiveLayer(insert.layerIndex);
   const LayerRecord& layer = State().layers.GetAt(context.layer);
   if (insert.color > kColorByBlock) context.color = insert.color;
   if (insert.color == kColorByLayer) context.color = layer.color;

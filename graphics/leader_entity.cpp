@@ -31,7 +31,9 @@ std::optional<Reach> CLeaderEntity::OwnReach() const {
   const auto& leader = Body<LeaderRecord>();
   if (!Spend(std::ssize(leader.points))) return std::nullopt;
   const double margin = 2.0 * std::abs(arrowSize_) + std::abs(leader.textWidth);
-  return ReachAround(leader.points, [margin](const Point3D& point) { return Reach{point, margin}; });
+  return ReachAround(leader.points, [margin](const Point3D& point) {
+    return Reach{point, margin};
+  });
 }
 
 }  // namespace korvo

@@ -27,7 +27,8 @@ class CNurbsCurve {
   std::optional<Reach> Bounds() const;
 
  private:
-  CNurbsCurve(std::size_t degree, std::vector<double> knots, std::vector<SplineControlPoint> points);
+  CNurbsCurve(std::size_t degree, std::vector<double> knots,
+              std::vector<SplineControlPoint> points);
 
   static std::optional<CNurbsCurve> FromControlPoints(const SplineRecord& record);
   static std::optional<CNurbsCurve> FromFitPoints(const SplineRecord& record);

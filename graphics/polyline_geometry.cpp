@@ -97,7 +97,8 @@ std::optional<Reach> ReachOfPath(std::span<const PolylineVertex> vertices) {
     const Point3D halfChord = (next.position - vertex.position) * 0.5;
     // Up to a half circle an arc stays in the circle on its chord; beyond, it grows with its bulge.
     const double growth = std::max(1.0, std::abs(vertex.bulge));
-    return Reach{vertex.position + halfChord, (halfChord.Length() + kLongestMiter * width) * growth};
+    return Reach{vertex.position + halfChord,
+                 (halfChord.Length() + kLongestMiter * width) * growth};
   });
 }
 
