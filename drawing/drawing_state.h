@@ -104,12 +104,14 @@ class CDrawingState {
   const Rect& OutputRect() const { return outputRect_; }
   // Sets the output rectangle and updates every viewport.
   void SetScreenRect(const Rect& rect);
+  // Updates a viewport and, if it is the paper view, those that lie on the paper.
+  void UpdateViewport(CViewport& viewport);
 
   // What an index means in the current space; null when it is out of range.
   CViewport* AddressedViewport(int index);
   // A tile in tiled model space and a viewport on the paper otherwise; null when out of range.
   CViewport* ModelViewport(int index);
-  // What points on the screen refer to: a viewport on the paper in kFloating, else a tile.
+  // What points on the screen refer to: the same, but a tile in paper space.
   CViewport* PointedViewport(int index);
   // The first of those that is on and holds a screen point; -1 when none does.
   int ViewportAt(int x, int y);

@@ -34,14 +34,10 @@ class CEntityContainer {
   CEntityContainer(const CEntityContainer&) = delete;
   CEntityContainer& operator=(const CEntityContainer&) = delete;
 
-  // Of a drawing: the box of its model space. Of a block: the box of the insert being measured.
-  Box3D extents;
-
   CDrawingState& State() const { return state_; }
   const CEntityList& Entities() const { return entities_; }
 
   CEntity& AddEntity(std::unique_ptr<CEntity> entity);
-  void GrowExtents(const Point3D& point) { GrowBox3D(extents, point); }
 
   // Draw on the state's surface: model space as one viewport shows it, and what is on the paper.
   void DrawAll(CViewport& viewport);

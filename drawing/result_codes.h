@@ -7,6 +7,7 @@ namespace korvo {
 // What the automation methods answer: negative on failure, else 0, a count or an index.
 using ResultCode = std::int16_t;
 
+inline constexpr ResultCode kLargestResult = INT16_MAX;
 inline constexpr ResultCode kSuccess = 0;
 inline constexpr ResultCode kErrorNoSuchView = -1;
 inline constexpr ResultCode kErrorViewExists = -2;

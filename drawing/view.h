@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/point3d.h"
 
 namespace korvo {
@@ -11,6 +13,11 @@ struct Box2D {
 
   double Width() const { return max.x - min.x; }
   double Height() const { return max.y - min.y; }
+  Point2D Center() const { return {min.x + Width() / 2, min.y + Height() / 2}; }
+  // The edges belong to it.
+  bool Contains(double x, double y) const {
+    return x >= min.x && x <= max.x && y >= min.y && y <= max.y;
+  }
   bool operator==(const Box2D&) const = default;
 
   static Box2D Around(const Point2D& center, double width, double height) {
@@ -35,6 +42,13 @@ struct View {
 
   double Width() const { return aspect * height; }
   bool operator==(const View&) const = default;
+
+  // Takes the size and the centre of a window that has a height.
+  void Frame(const Box2D& window) {
+    height = std::abs(window.Height());
+    aspect = std::abs(window.Width()) / height;
+    center = window.Center();
+  }
 };
 
 }  // namespace korvo

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "drawing/matrix.h"
@@ -19,6 +20,9 @@ class CDrawingState;
 // are those of the surface, with y downwards.
 class CViewport {
  public:
+  // Of the VPORT entries that make up the screen.
+  static constexpr std::string_view kActiveName = "*ACTIVE";
+
   explicit CViewport(const CDrawingState& owner) : owner_(owner) {}
   virtual ~CViewport() = default;
   CViewport(const CViewport&) = delete;
@@ -32,9 +36,9 @@ class CViewport {
   std::int16_t circleZoom = 0;  // percent
   bool on = true;
 
-  // Takes the view and the home view, the corners and the circle zoom.
+  // Takes the view and the home view and the circle zoom.
   void InitFromViewData(const VportRecord& record);
-  // The same for a tile, which is on when its name is "*ACTIVE"; then updates.
+  // Also takes the corners of a tile, which is on when it has the active name; then updates.
   void InitFromVPort(const VportRecord& record);
 
   // Places the viewport on the device and updates it.
@@ -44,12 +48,14 @@ class CViewport {
 
   const Box2D& ScreenRect() const { return screenRect_; }
   Rect DeviceRect() const;
+  void FillBackground(CDC& dc) const;
   // The part of the eye's plane that the view asks for.
   const Box2D& Window() const { return window_; }
   // Pixels to a drawing unit.
   double Scale() const { return scale_; }
-  // The drawing's extents as the eye sees them.
+  // What the drawing's extents, or any box of the world, cover of the eye's plane.
   virtual Box2D ProjectExtents() const;
+  Box2D ProjectBox(const Box3D& box) const;
 
   // In perspective z becomes the distance in front of the eye; otherwise it stays.
   Point3D WorldToScreen(const Point3D& point) const {
@@ -59,6 +65,8 @@ class CViewport {
   }
   // Only approximate in perspective.
   Point3D ScreenToWorld(const Point3D& point) const;
+  // Within the world's xy plane.
+  double ScreenToWorldDistance(Point from, Point to) const;
   // World to eye coordinates.
   Point3D ViewRotate(const Point3D& point) const;
   // The pixel that shows a screen point.
@@ -66,11 +74,14 @@ class CViewport {
     return {origin_.x + TruncateToPixel(point.x + 0.5),
             origin_.y + TruncateToPixel(heightExtent_ - TruncateToPixel(point.y + 0.5))};
   }
+  // The same without rounding to the nearest, as frames and icons are placed.
+  Point TruncateToDevice(const Point2D& point) const;
 
   // Cuts a segment of screen points down to the screen rectangle. True when nothing is left, as
   // with every segment that is not finite.
   bool ClipLine(Point3D& from, Point3D& to) const {
-    return !(Holds(from) && Holds(to)) && ClipOutsideLine(from, to);
+    return !(screenRect_.Contains(from.x, from.y) && screenRect_.Contains(to.x, to.y)) &&
+           ClipOutsideLine(from, to);
   }
   // Whether nothing within a box of the world can touch a pixel. Never so in perspective.
   bool IsSurelyOutside(const Box3D& box) const;
@@ -95,6 +106,7 @@ class CViewport {
 
   // An empty list leaves the one before.
   void SetFrozenLayers(std::span<const TableIndex> layers);
+  std::span<const TableIndex> FrozenLayers() const { return frozenLayers_; }
   bool IsLayerFrozenHere(TableIndex layer) const;
 
   // Remembers the view; only the last few are kept.
@@ -104,17 +116,11 @@ class CViewport {
 
  protected:
   const CDrawingState& Owner() const { return owner_; }
-  double WidthExtent() const { return widthExtent_; }
-  double HeightExtent() const { return heightExtent_; }
 
-  // Fits the view into `screenRect`. A lens of length 1/`lensFactor` shows it at its own size.
+  // Fits the view into `screenRect`. `lensFactor` is one over the width of the camera's film.
   void BuildTransforms(const Box2D& screenRect, double lensFactor);
 
  private:
-  bool Holds(const Point3D& point) const {
-    return point.x >= screenRect_.min.x && point.x <= screenRect_.max.x &&
-           point.y >= screenRect_.min.y && point.y <= screenRect_.max.y;
-  }
   bool ClipOutsideLine(Point3D& from, Point3D& to) const;
   Point3D ProjectInPerspective(const Point3D& point) const;
   void ComputeScale();

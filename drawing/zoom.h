@@ -15,6 +15,7 @@ class CViewport;
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
 // To the limits, when the view is a plan and they hold the drawing; else to the extents.
 ResultCode ZoomAll(CDrawingState& state, int viewportIndex);
+// A window without an area is refused with kErrorGeneral.
 ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite);
 // A factor above 1 magnifies; one that is not positive is refused with kErrorGeneral.
 ResultCode ZoomScale(CDrawingState& state, int viewportIndex, double factor);

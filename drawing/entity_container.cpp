@@ -1,0 +1,117 @@
+#include "drawing/entity_container.h"
+
+#include <optional>
+#include <utility>
+
+#include "drawing/drawing_state.h"
+#include "drawing/entity.h"
+#include "reader/entity_bodies.h"
+
+namespace korvo {
+namespace {
+
+// The first entity that `accepts` and that a viewport shows at a screen point.
+template <typename Filter>
+std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportIndex,
+                                const Point2D& screenPoint, Filter accepts) {
+  CDrawingState& state = container.State();
+  CViewport* viewport = state.PointedViewport(viewportIndex);
+  if (viewport == nullptr) return std::nullopt;
+  state.SetCurrentViewport(*viewport);
+  state.budget.Renew();
+
+  const Point3D point = viewport->ScreenToWorld({screenPoint.x, screenPoint.y, 0.0});
+  const CEntityList& entities = container.Entities();
+  for (std::size_t index = 0; index < entities.size(); ++index) {
+    CEntity& entity = *entities[index];
+    if (!entity.ExtentsContain(point)) continue;
+    const EntityRecord& record = entity.Record();
+    const bool shown = !record.paperSpace && state.layers.GetAt(record.layerIndex).IsVisible() &&
+                       !viewport->IsLayerFrozenHere(record.layerIndex);
+    if (shown && accepts(record) && entity.HitTest(point)) return index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CEntityContainer::CEntityContainer(CDrawingState& state) : state_(state) {}
+
+CEntityContainer::~CEntityContainer() = default;
+
+CEntity& CEntityContainer::AddEntity(std::unique_ptr<CEntity> entity) {
+  entity->Attach(state_);
+  return *entities_.emplace_back(std::move(entity));
+}
+
+void CEntityContainer::DrawAll(CViewport& viewport) {
+  state_.SetCurrentViewport(viewport);
+  for (const auto& entity : entities_) {
+    if (state_.budget.IsExhausted()) return;
+    if (state_.spaceMode == SpaceMode::kTiled) {
+      entity->DrawModelSpace();
+    } else {
+      entity->DrawInViewport(viewport);
+    }
+  }
+}
+
+void CEntityContainer::DrawPaperSpace() {
+  for (const auto& entity : entities_) {
+    if (state_.budget.IsExhausted()) return;
+    entity->DrawPaperSpace();
+  }
+}
+
+ResultCode CEntityContainer::RenderViewportToDC(CDC& dc, int viewportIndex, const Rect& rect) {
+  CViewport* source = state_.ModelViewport(viewportIndex);
+  if (source == nullptr) return kErrorBadViewport;
+
+  CViewport page(state_);
+  page.view = source->view;
+  page.view.pan = {};  // in pixels of the screen, which mean nothing here
+  page.circleZoom = source->circleZoom;
+  page.SetFrozenLayers(source->FrozenLayers());
+  page.SetOutput({rect.left, rect.top}, rect.Width(), rect.Height());
+
+  const ScopedDC attached(state_, dc);
+  DrawAll(page);
+  state_.SetCurrentViewport(*source);
+  return kSuccess;
+}
+
+ResultCode CEntityContainer::PickEntity(int viewportIndex, const Point2D& screenPoint) {
+  const auto index =
+      Pick(*this, viewportIndex, screenPoint, [](const EntityRecord&) { return true; });
+  if (!index || *index > std::size_t{kLargestResult}) return kErrorGeneral;
+  return static_cast<ResultCode>(*index);
+}
+
+ResultCode CEntityContainer::PickInsert(int viewportIndex, const Point2D& screenPoint) {
+  const auto index = Pick(*this, viewportIndex, screenPoint, [](const EntityRecord& record) {
+    return record.kind == EntityKind::kInsert;
+  });
+  if (!index) return kErrorGeneral;
+  return static_cast<const InsertRecord&>(entities_[*index]->Record()).blockIndex;
+}
+
+Result<EntityAttributes> CEntityContainer::GetEntityAttributes(int index) const {
+  if (index < 0 || std::cmp_greater_equal(index, entities_.size())) return {kErrorGeneral};
+  const EntityRecord& record = entities_[index]->Record();
+  return {
+      kSuccess,
+      {record.layerIndex, record.linetypeIndex, record.color, record.thickness, record.elevation}};
+}
+
+ResultCode CEntityContainer::SetEntityAttributes(int index, const EntityAttributes& attributes) {
+  if (index < 0 || std::cmp_greater_equal(index, entities_.size())) return kErrorGeneral;
+  EntityRecord& record = entities_[index]->Record();
+  record.layerIndex = attributes.layer;
+  record.linetypeIndex = attributes.linetype;
+  record.color = attributes.color;
+  record.thickness = attributes.thickness;
+  record.elevation = attributes.elevation;
+  return kSuccess;
+}
+
+}  // namespace korvo

@@ -1,0 +1,218 @@
+#include "drawing/viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/drawing_state.h"
+
+namespace korvo {
+namespace {
+
+constexpr std::size_t kHistoryDepth = 5;
+constexpr double kTileLensFactor = 0.0275;
+// The pixels that a tile leaves free on each side, for its frame and the highlight around that.
+constexpr double kTileMargin = 1.0;
+
+// From the world to the eye, whose z runs away from the viewer.
+Matrix4 BuildViewRotation(const View& view) {
+  const Point3D& d = view.direction;
+  const double across = std::sqrt(d.x * d.x + d.y * d.y);
+  const double length = across == 0.0 ? std::abs(d.z) : std::sqrt(across * across + d.z * d.z);
+  const double rise = d.z / length;
+  Matrix4 rotation;
+  if (across == 0.0) {
+    rotation[0][0] = rise;
+    rotation[2][2] = -rise;
+  } else {
+    rotation.SetRow(0, {-d.y / across, -rise * (d.x / across), -d.x / length});
+    rotation.SetRow(1, {d.x / across, -rise * (d.y / across), -d.y / length});
+    rotation.SetRow(2, {0.0, across / length, -rise});
+  }
+  if (view.perspective) rotation[3][2] = length;
+  return rotation;
+}
+
+Matrix4 TurnAbout(const Point3D& pivot, double angle) {
+  const double cos = std::cos(angle);
+  const double sin = std::sin(angle);
+  Matrix4 turn;
+  turn.SetRow(0, {cos, sin, 0.0});
+  turn.SetRow(1, {-sin, cos, 0.0});
+  turn.SetRow(3, {pivot.x - cos * pivot.x + sin * pivot.y,  //
+                  pivot.y - sin * pivot.x - cos * pivot.y, 0.0});
+  return turn;
+}
+
+double SnapToZero(double value) {
+  return std::abs(value) < 1e-10 ? 0.0 : value;
+}
+
+Matrix4 PrependInsert(const Matrix4& insert, const Point3D& basePoint, const Matrix4& matrix) {
+  Matrix4 product = Matrix4Multiply(insert, matrix);
+  product.SetRow(3, product.GetRow(3) - TransformVector(basePoint, product));
+  return product;
+}
+
+}  // namespace
+
+void CViewport::InitFromViewData(const VportRecord& record) {
+  view = {.height = record.viewHeight,
+          .aspect = record.aspectRatio,
+          .center = record.viewCenter,
+          .direction = record.viewDirection,
+          .target = record.viewTarget,
+          .lens = record.lensLength,
+          .frontClip = record.frontClip,
+          .backClip = record.backClip,
+          .twist = record.twistAngle * kDegreesToRadians,
+          .perspective = (record.viewMode & VportRecord::kPerspective) != 0,
+          .pan = {}};
+  home = view;
+  circleZoom = record.circleZoom;
+}
+
+void CViewport::InitFromVPort(const VportRecord& record) {
+  InitFromViewData(record);
+  const Box2D place{record.lowerLeft, record.upperRight};
+  if (place.Width() > 0.0 && place.Height() > 0.0) corners = place;
+  on = record.name == kActiveName;
+  Update();
+}
+
+void CViewport::SetOutput(Point origin, double widthExtent, double heightExtent) {
+  origin_ = origin;
+  widthExtent_ = widthExtent;
+  heightExtent_ = heightExtent;
+  Update();
+}
+
+void CViewport::Update() {
+  BuildTransforms(
+      {{widthExtent_ * corners.min.x + kTileMargin, heightExtent_ * corners.min.y + kTileMargin},
+       {widthExtent_ * corners.max.x - kTileMargin, heightExtent_ * corners.max.y - kTileMargin}},
+      kTileLensFactor);
+}
+
+void CViewport::BuildTransforms(const Box2D& screenRect, double lensFactor) {
+  if (view.direction == Point3D{} || !view.direction.IsFinite()) view.direction = kZAxis;
+  rotation_ = BuildViewRotation(view);
+
+  // In perspective the target is subtracted from every point, and the twist is about the z axis.
+  const Point3D target = view.perspective ? Point3D{} : TransformPoint(view.target, rotation_);
+  twist_ = TurnAbout(target, view.twist);
+
+  window_ = Box2D::Around({view.center.x + target.x, view.center.y + target.y}, view.Width(),
+                          view.height);
+  window_.min = {SnapToZero(window_.min.x), SnapToZero(window_.min.y)};
+  screenRect_ = screenRect;
+  ComputeScale();
+
+  Matrix4 scaling;
+  scaling[0][0] = scaling[1][1] = scale_;
+  scaling.SetRow(3, {offset_.x, offset_.y, 0.0});
+  if (!view.perspective) scaling = Matrix4Multiply(twist_, scaling);
+  toScreen_ = Matrix4Multiply(rotation_, scaling);
+  perspectiveFactor_ = view.lens * view.Width() * lensFactor;
+}
+
+// The lower-left corners meet, so what is to spare lies at the right or at the top.
+void CViewport::ComputeScale() {
+  const double across = window_.Width() == 0.0 ? 0.0 : screenRect_.Width() / window_.Width();
+  const double up = window_.Height() == 0.0 ? across : screenRect_.Height() / window_.Height();
+  scale_ = std::min(across, up);
+  offset_ = {screenRect_.min.x - scale_ * window_.min.x + view.pan.x,
+             screenRect_.min.y - scale_ * window_.min.y + view.pan.y};
+}
+
+Rect CViewport::DeviceRect() const {
+  const Point lowerLeft = TruncateToDevice(screenRect_.min);
+  const Point upperRight = TruncateToDevice(screenRect_.max);
+  return {lowerLeft.x, upperRight.y, upperRight.x, lowerLeft.y};
+}
+
+Point CViewport::TruncateToDevice(const Point2D& point) const {
+  return {origin_.x + TruncateToPixel(point.x),
+          origin_.y + TruncateToPixel(heightExtent_ - point.y)};
+}
+
+void CViewport::FillBackground(CDC& dc) const {
+  dc.FillRect(DeviceRect(), owner_.background);
+}
+
+Box2D CViewport::ProjectExtents() const {
+  return ProjectBox(owner_.extents.IsValid() ? owner_.extents : Box3D{{}, {}});
+}
+
+Box2D CViewport::ProjectBox(const Box3D& box) const {
+  Box3D seen;
+  for (const double x : {box.min.x, box.max.x}) {
+    for (const double y : {box.min.y, box.max.y}) {
+      for (const double z : {box.min.z, box.max.z}) {
+        GrowBox3D(seen, ViewRotate({x, y, z}));
+      }
+    }
+  }
+  return {{seen.min.x, seen.min.y}, {seen.max.x, seen.max.y}};
+}
+
+Point3D CViewport::ViewRotate(const Point3D& point) const {
+  const Point3D rotated = TransformPoint(point, rotation_);
+  return view.perspective ? rotated : TransformPoint(rotated, twist_);
+}
+
+Point3D CViewport::ProjectInPerspective(const Point3D& point) const {
+  const Point3D eye = ViewRotate(TransformPoint(ApplyModelMatrix(point) - view.target, twist_));
+  const double factor = eye.z == 0.0 ? scale_ : scale_ * perspectiveFactor_ / eye.z;
+  return {eye.x * factor + offset_.x, eye.y * factor + offset_.y, eye.z};
+}
+
+Point3D CViewport::ScreenToWorld(const Point3D& point) const {
+  return TransformPoint(point, Matrix4Invert(toScreen_));
+}
+
+double CViewport::ScreenToWorldDistance(Point from, Point to) const {
+  const auto inWorld = [this](double x, double y) { return ScreenToWorld({x, y, 0.0}); };
+  const Point3D span = inWorld(to.x, to.y) - inWorld(from.x, from.y);
+  return std::sqrt(span.x * span.x + span.y * span.y);
+}
+
+void CViewport::ConcatInsertMatrix(const Matrix4& insert, const Point3D& basePoint) {
+  model_ = PrependInsert(insert, basePoint, model_);
+  if (!view.perspective) toScreen_ = PrependInsert(insert, basePoint, toScreen_);
+}
+
+CViewport::ScopedInsert::ScopedInsert(CViewport& viewport, const Matrix4& insert,
+                                      const Point3D& basePoint)
+    : viewport_(viewport), model_(viewport.model_), toScreen_(viewport.toScreen_) {
+  viewport_.ConcatInsertMatrix(insert, basePoint);
+}
+
+CViewport::ScopedInsert::~ScopedInsert() {
+  viewport_.model_ = model_;
+  viewport_.toScreen_ = toScreen_;
+}
+
+void CViewport::SetFrozenLayers(std::span<const TableIndex> layers) {
+  if (layers.empty()) return;
+  frozenLayers_.assign(layers.begin(), layers.end());
+  std::sort(frozenLayers_.begin(), frozenLayers_.end());
+}
+
+bool CViewport::IsLayerFrozenHere(TableIndex layer) const {
+  return std::binary_search(frozenLayers_.begin(), frozenLayers_.end(), layer);
+}
+
+void CViewport::PushHistory() {
+  if (history_.size() == kHistoryDepth) history_.erase(history_.begin());
+  history_.push_back(view);
+}
+
+bool CViewport::PopHistory() {
+  if (history_.empty()) return false;
+  view = history_.back();
+  history_.pop_back();
+  Update();
+  return true;
+}
+
+}  // namespace korvo
