@@ -43,6 +43,7 @@ INT_PTR CDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      window_.CenterOverOwner();
       OnInitDialog();
       return !IsChild(window_.Handle(), GetFocus());
     case WM_COMMAND:
@@ -52,8 +53,8 @@ INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_VKEYTOITEM:
-      // One of the few messages that a dialog procedure answers directly; -1 is "as usual".
-      return OnMessage(message, wParam, lParam).value_or(-1);
+      // One of the few messages that a dialog procedure answers directly.
+      return OnVKeyToItem(LOWORD(wParam));
     default:
       const std::optional<LRESULT> result = OnMessage(message, wParam, lParam);
       if (result) SetWindowLongPtrA(window_.Handle(), DWLP_MSGRESULT, *result);

@@ -10,6 +10,7 @@ namespace korvo {
 // A modal dialog made from one of the module's templates.
 class CDialog {
  public:
+  explicit CDialog(int templateId) : templateId_(templateId) {}
   virtual ~CDialog() = default;
   CDialog(const CDialog&) = delete;
   CDialog& operator=(const CDialog&) = delete;
@@ -18,8 +19,6 @@ class CDialog {
   int DoModal(HWND parent);
 
  protected:
-  explicit CDialog(int templateId) : templateId_(templateId) {}
-
   // Afterwards the first control gets the focus, unless this has given it to another.
   virtual void OnInitDialog() {}
   virtual void OnOK() { End(IDOK); }
@@ -29,6 +28,10 @@ class CDialog {
   // What an edit box or a list reports: EN_CHANGE, LBN_SELCHANGE and the like.
   virtual void OnNotification(int /*id*/, int /*code*/) {}
   virtual void OnDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+  // The row that a key in a list leads to, or one of these.
+  static constexpr int kKeyAsUsual = -1;
+  static constexpr int kKeyDone = -2;
+  virtual int OnVKeyToItem(int /*key*/) { return kKeyAsUsual; }
   // Every other message; none leaves it to Windows.
   virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "control/dialogs/help.h"
+#include "drawing/result_codes.h"
 #include "platform/dc.h"
 #include "platform/win32/windows.h"
 #include "redline/redline_prompts.h"
@@ -16,14 +17,14 @@ namespace korvo {
 
 class CDrawingDoc;
 
-// 0 after OK; kErrorCancelled after Cancel and without a drawing.
-std::int16_t ShowLayersDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
-std::int16_t ShowBlocksDialog(HWND parent, CDrawingDoc& document);
+// kSuccess after OK; kErrorCancelled after Cancel and without a drawing.
+ResultCode ShowLayersDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
+ResultCode ShowBlocksDialog(HWND parent, CDrawingDoc& document);
 // The same for the active viewport, or kErrorBadViewport when that has no view point.
-std::int16_t ShowViewPointDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
+ResultCode ShowViewPointDialog(HWND parent, CDrawingDoc& document, const HelpSetting& help);
 
-// 0, or kErrorGeneral without a drawing.
-std::int16_t ShowDrawingInfo(HWND parent, CDrawingDoc& document);
+// kErrorGeneral without a drawing.
+ResultCode ShowDrawingInfo(HWND parent, CDrawingDoc& document);
 
 // The rectangle that the user dragged for a new named view, in pixels with y upwards.
 struct PickedWindow {

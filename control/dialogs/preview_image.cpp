@@ -1,8 +1,7 @@
 #include "control/dialogs/preview_image.h"
 
-#include "control/dialogs/window.h"
+#include "control/dialogs/painting.h"
 #include "document/preview_file.h"
-#include "platform/win32/gdi_object.h"
 #include "res/resource.h"
 
 namespace korvo {
@@ -48,7 +47,7 @@ bool CPreviewImage::Draw(HDC dc, const RECT& rect, PreviewKind kind) const {
 }
 
 void DrawBitmapResource(HDC dc, const RECT& rect, int bitmapId) {
-  const GdiObject<HBITMAP> bitmap(LoadBitmapA(ResourceModule(), MAKEINTRESOURCEA(bitmapId)));
+  const GdiObject<HBITMAP> bitmap = LoadBitmapResource(bitmapId);
   const OwnedDC source(CreateCompatibleDC(nullptr));
   BITMAP size{};
   if (!source || GetObjectA(bitmap.get(), sizeof size, &size) == 0) return;

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/win32/gdi_object.h"
-
 // The linker puts this at the start of the module, whose address is its handle.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -48,6 +46,25 @@ RECT CWnd::RectInParent() const {
   return rect;
 }
 
+void CWnd::CenterOverOwner() const {
+  const HWND owner = GetWindow(window_, GW_OWNER);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcWork;
+
+  RECT area = screen;
+  if (IsWindowVisible(owner)) GetWindowRect(owner, &area);
+  RECT own{};
+  GetWindowRect(window_, &own);
+  const LONG width = own.right - own.left;
+  const LONG height = own.bottom - own.top;
+  const LONG left = std::min((area.left + area.right - width) / 2, screen.right - width);
+  const LONG top = std::min((area.top + area.bottom - height) / 2, screen.bottom - height);
+  SetWindowPos(window_, nullptr, std::max(left, screen.left), std::max(top, screen.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int CListBox::AddRow(const std::string& text) const {
   return static_cast<int>(Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
@@ -58,10 +75,38 @@ std::optional<int> CListBox::Selection() const {
   return row;
 }
 
+std::string CListBox::SelectedText() const {
+  const std::optional<int> row = Selection();
+  if (!row) return {};
+  std::string text(std::max<LRESULT>(Send(LB_GETTEXTLEN, *row), 0) + 1, '\0');
+  Send(LB_GETTEXT, *row, reinterpret_cast<LPARAM>(text.data()));
+  return text.c_str();
+}
+
 std::vector<int> CListBox::SelectedRows() const {
   std::vector<int> rows(std::max<LRESULT>(Send(LB_GETSELCOUNT), 0));
   Send(LB_GETSELITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data()));
   return rows;
+}
+
+std::optional<int> CListBox::RowAfterKey(int key) const {
+  const int last = std::max(Count() - 1, 0);
+  switch (key) {
+    case VK_UP:
+      return std::max(Caret() - 1, 0);
+    case VK_DOWN:
+      return std::min(Caret() + 1, last);
+    case VK_HOME:
+      return 0;
+    case VK_END:
+      return last;
+    default:
+      return std::nullopt;
+  }
+}
+
+void CListBox::Widen(int width) const {
+  if (width > Send(LB_GETHORIZONTALEXTENT)) Send(LB_SETHORIZONTALEXTENT, width);
 }
 
 std::optional<int> CListBox::RowAt(POINT point) const {
@@ -106,11 +151,6 @@ LRESULT CSubclass::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 POINT MousePoint(LPARAM lParam) {
   return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-void FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
-  const GdiObject<HBRUSH> brush(CreateSolidBrush(color));
-  FillRect(dc, &rect, brush.get());
 }
 
 }  // namespace korvo

@@ -39,6 +39,8 @@ class CWnd {
 
   RECT ClientRect() const;
   RECT RectInParent() const;
+  // Moves a dialog there, as far as it stays on the screen.
+  void CenterOverOwner() const;
 
  private:
   HWND window_;
@@ -56,13 +58,21 @@ class CListBox : public CWnd {
 
   // In a list that selects one row at a time.
   std::optional<int> Selection() const;
+  std::string SelectedText() const;  // empty without a selection
   void Select(int row) const { Send(LB_SETCURSEL, row); }
 
   // In a list that selects many.
   std::vector<int> SelectedRows() const;
   void SelectAll(bool selected) const { Send(LB_SETSEL, selected, -1); }
 
+  int Caret() const { return static_cast<int>(Send(LB_GETCARETINDEX)); }
+  // Where Up, Down, Home or End takes the caret; none for any other key.
+  std::optional<int> RowAfterKey(int key) const;
+
+  void SetRowHeight(int height) const { Send(LB_SETITEMHEIGHT, 0, height); }
   std::optional<int> RowAt(POINT point) const;
+  // Lets the list scroll sideways at least that far.
+  void Widen(int width) const;
 };
 
 // Sees the messages of a window before its own procedure does, until either of the two ends.
@@ -89,24 +99,7 @@ class CSubclass {
   CWnd window_;
 };
 
-// The device context of a WM_PAINT message.
-class PaintDC {
- public:
-  explicit PaintDC(CWnd window) : window_(window.Handle()) { BeginPaint(window_, &paint_); }
-  ~PaintDC() { EndPaint(window_, &paint_); }
-  PaintDC(const PaintDC&) = delete;
-  PaintDC& operator=(const PaintDC&) = delete;
-
-  HDC Get() const { return paint_.hdc; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-};
-
 // Where a mouse message happened.
 POINT MousePoint(LPARAM lParam);
-
-void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
 
 }  // namespace korvo

@@ -19,6 +19,16 @@ bool UnitsArePixels(HDC dc) {
 
 }  // namespace
 
+LOGFONTA ToLOGFONT(LogFont font) {
+  font.faceName.back() = '\0';
+  return std::bit_cast<LOGFONTA>(font);
+}
+
+GdiObject<HFONT> MakeFont(const LogFont& font) {
+  const LOGFONTA description = ToLOGFONT(font);
+  return GdiObject<HFONT>(CreateFontIndirectA(&description));
+}
+
 CGdiDC::CGdiDC(HDC dc)
     : dc_(dc),
       originalPen_(SelectObject(dc, GetStockObject(BLACK_PEN))),
@@ -122,12 +132,7 @@ void CGdiDC::InvertRect(const Rect& rect) {
 
 void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) {
   Flush();
-  GdiObject<HFONT> font;
-  if (look.font) {
-    auto description = std::bit_cast<LOGFONTA>(*look.font);
-    description.lfFaceName[LF_FACESIZE - 1] = '\0';
-    font.reset(CreateFontIndirectA(&description));
-  }
+  const GdiObject<HFONT> font = look.font ? MakeFont(*look.font) : nullptr;
   const ScopedDCState state(dc_);
   if (font) SelectObject(dc_, font.get());
   SetTextColor(dc_, PlainColor(look.color));

@@ -15,6 +15,10 @@ inline Rect ToRect(const RECT& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+// The face name is ended, whatever a file has put into it.
+LOGFONTA ToLOGFONT(LogFont font);
+GdiObject<HFONT> MakeFont(const LogFont& font);
+
 // Draws on a Windows device context that it borrows and leaves as it found it. Lines of one pen
 // are gathered and sent in a single call, so flush before drawing on the handle directly.
 class CGdiDC final : public CDC {

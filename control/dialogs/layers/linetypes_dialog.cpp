@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "control/dialogs/dialog.h"
+#include "control/dialogs/layers/choosers.h"
+#include "control/dialogs/painting.h"
+#include "drawing/dash_pattern.h"
+#include "platform/text.h"
+#include "res/resource.h"
+
+namespace korvo {
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kSampleMargin = 5;
+constexpr double kPixelsPerUnit = 35.0;
+constexpr std::size_t kMaxSampleEntries = 20;
+
+// A line across the rectangle in the line type's pattern.
+void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorRef color) {
+  const int left = rect.left + kSampleMargin;
+  const int length = rect.right - kSampleMargin - left;
+  const int middle = (rect.top + rect.bottom) / 2;
+  if (length <= 0) return;
+
+  const std::span entries(linetype.dashes.data(),
+                          std::min(linetype.dashes.size(), kMaxSampleEntries));
+  CWorkBudget budget;
+  CGdiDC surface(dc);
+  surface.SelectPen({color});
+  CDashPattern(entries, kPixelsPerUnit, budget).LayAlongArc(length, [&](double from, double to) {
+    surface.MoveTo({TruncateToPixel(left + from * length), middle});
+    surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
+  });
+}
+
+class CLinetypesDlg final : public CDialog {
+ public:
+  CLinetypesDlg(std::string caption, const CTableArray<LinetypeRecord>& linetypes,
+                const CDialogHelp& help)
+      : CDialog(IDD_LINETYPES), caption_(std::move(caption)), linetypes_(linetypes), help_(help) {}
+
+  TableIndex GetResult() const { return result_; }
+
+ private:
+  CListBox List() const { return CListBox(Item(IDC_LINETYPE_LIST)); }
+
+  void OnInitDialog() override {
+    Window().SetText(caption_);
+    Item(IDC_HELP_BUTTON).Enable(help_.IsEnabled());
+    List().SetRowHeight(kRowHeight);
+    for (int row = 0; row < linetypes_.Count(); ++row) {
+      List().AddDrawnRow();
+    }
+  }
+
+  void OnOK() override {
+    if (!List().Selection()) {
+      ShowMessageBox("Select a Line Type");
+      return List().Focus();
+    }
+    result_ = NamedLinetype();
+    End(IDOK);
+  }
+
+  void OnClicked(int id) override {
+    if (id == IDC_HELP_BUTTON) help_.Show(Window().Handle(), HelpTopic::kLinetypes);
+  }
+
+  void OnNotification(int id, int code) override {
+    if (id == IDC_LINETYPE_NAME && code == EN_CHANGE) {
+      if (const TableIndex row = NamedLinetype(); row != kNoIndex) List().Select(row);
+    } else if (id == IDC_LINETYPE_LIST && (code == LBN_SELCHANGE || code == LBN_SETFOCUS)) {
+      ShowSelectedName();
+    } else if (id == IDC_LINETYPE_LIST && code == LBN_DBLCLK) {
+      OnOK();
+    }
+  }
+
+  void OnDrawItem(const DRAWITEMSTRUCT& item) override {
+    const LinetypeRecord* const linetype = linetypes_.Find(static_cast<int>(item.itemID));
+    if (linetype == nullptr) return;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillSolidRect(item.hDC, item.rcItem, selected ? GetSysColor(COLOR_ACTIVECAPTION) : kWhite);
+    DrawSample(item.hDC, item.rcItem, *linetype, selected ? kWhite : kBlack);
+    if (selected) {
+      RECT mark = item.rcItem;
+      InflateRect(&mark, -1, -1);
+      DrawFocusRect(item.hDC, &mark);
+    }
+  }
+
+  void ShowSelectedName() const {
+    const int row = List().Selection().value_or(0);
+    Item(IDC_LINETYPE_NAME).SetText(linetypes_.GetAt(row).name);
+    List().Select(row);
+  }
+
+  TableIndex NamedLinetype() const {
+    const std::string name = Item(IDC_LINETYPE_NAME).Text();
+    for (int index = 0; index < linetypes_.Count(); ++index) {
+      if (EqualsNoCase(linetypes_.GetAt(index).name, name)) return static_cast<TableIndex>(index);
+    }
+    return kNoIndex;
+  }
+
+  std::string caption_;
+  const CTableArray<LinetypeRecord>& linetypes_;
+  const CDialogHelp& help_;
+  TableIndex result_ = kNoIndex;
+};
+
+}  // namespace
+
+std::optional<TableIndex> ShowLinetypesDialog(HWND parent, const std::string& caption,
+                                              const CTableArray<LinetypeRecord>& linetypes,
+                                              const CDialogHelp& help) {
+  CLinetypesDlg dialog(caption, linetypes, help);
+  if (dialog.DoModal(parent) != IDOK) return std::nullopt;
+  return dialog.GetResult();
+}
+
+}  // namespace korvo
