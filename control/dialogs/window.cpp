@@ -75,11 +75,9 @@ std::optional<int> CListBox::Selection() const {
   return row;
 }
 
-std::string CListBox::SelectedText() const {
-  const std::optional<int> row = Selection();
-  if (!row) return {};
-  std::string text(std::max<LRESULT>(Send(LB_GETTEXTLEN, *row), 0) + 1, '\0');
-  Send(LB_GETTEXT, *row, reinterpret_cast<LPARAM>(text.data()));
+std::string CListBox::RowText(int row) const {
+  std::string text(std::max<LRESULT>(Send(LB_GETTEXTLEN, row), 0) + 1, '\0');
+  Send(LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
   return text.c_str();
 }
 

@@ -55,10 +55,11 @@ class CListBox : public CWnd {
   // Both give the new row. A row of an owner-drawn list has no text.
   int AddRow(const std::string& text) const;
   int AddDrawnRow() const { return static_cast<int>(Send(LB_ADDSTRING)); }
+  // Empty when there is no such row.
+  std::string RowText(int row) const;
 
   // In a list that selects one row at a time.
   std::optional<int> Selection() const;
-  std::string SelectedText() const;  // empty without a selection
   void Select(int row) const { Send(LB_SETCURSEL, row); }
 
   // In a list that selects many.

@@ -44,7 +44,8 @@ class CPreviewFileDialog final : public CFileDialog {
 
   void PreviewSelectedFile() {
     // The dialog makes the folder that it lists the current one, so the name is enough.
-    selectedFile_ = CListBox(Window().Item(kFileList)).SelectedText();
+    const CListBox files(Window().Item(kFileList));
+    selectedFile_ = files.Selection() ? files.RowText(*files.Selection()) : "";
     const RECT pane = PreviewPane();
     InvalidateRect(Window().Handle(), &pane, FALSE);
   }

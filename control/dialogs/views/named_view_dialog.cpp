@@ -1,4 +1,3 @@
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -7,27 +6,11 @@
 #include "control/dialogs/views/new_view_dialog.h"
 #include "control/dialogs/views/view_description_dialog.h"
 #include "document/drawing_doc.h"
+#include "drawing/zoom.h"
 #include "res/resource.h"
 
 namespace korvo {
 namespace {
-
-// The view that shows a rectangle of a parallel viewport's screen.
-CNamedView ViewOfWindow(const CViewport& viewport, const PickedWindow& window, bool paperSpace) {
-  const auto toEye = [&viewport](double x, double y) {
-    return viewport.ViewRotate(viewport.ScreenToWorld({x, y, 0.0}));
-  };
-  const Point3D first = toEye(window.corner.x, window.corner.y);
-  const Point3D second = toEye(window.oppositeCorner.x, window.oppositeCorner.y);
-
-  CNamedView named = CNamedView::FromView(window.viewName, viewport.view, paperSpace);
-  named.width = std::abs(first.x - second.x);
-  named.view.height = std::abs(first.y - second.y);
-  named.view.center = {(first.x + second.x) / 2, (first.y + second.y) / 2};
-  named.view.target = {};
-  named.view.pan = {};
-  return named;
-}
 
 // Edits a copy of the drawing's named views, which every way out of the dialog writes back.
 class CNamedViewDlg final : public CDialog {
@@ -71,17 +54,16 @@ class CNamedViewDlg final : public CDialog {
     const CNamedView* const view = SelectedView();
     if (view == nullptr) return Commit({NamedViewEnd::kClosed});
     CViewport* const viewport = state_.AddressedViewport(viewportIndex_);
-    if (viewport != nullptr && view->SuitsSpaceOf(state_)) {
-      view->ShowIn(*viewport);
-      viewport->Update();
-    }
+    if (viewport != nullptr && view->SuitsSpaceOf(state_)) view->ShowIn(*viewport);
     Commit({NamedViewEnd::kRestored});
   }
 
   void OnNew() {
     const CViewport* const viewport = state_.AddressedViewport(viewportIndex_);
     if (viewport == nullptr) return;
-    CNewViewDlg dialog(PendingView(*viewport), views_);
+    const bool paperSpace = viewport == &state_.paperView;
+    const std::string name = picked_ ? picked_->viewName : "";
+    CNewViewDlg dialog(CNamedView::FromView(name, PendingView(*viewport), paperSpace), views_);
     const int end = dialog.DoModal(Window().Handle());
     if (end == IDOK) FillList();
     if (end == CNewViewDlg::kSpecifyWindow) Commit({NamedViewEnd::kPickWindow, dialog.TypedName()});
@@ -108,19 +90,17 @@ class CNamedViewDlg final : public CDialog {
   }
 
   // What New offers to name: the picked window where there is one, else the current view.
-  CNamedView PendingView(const CViewport& viewport) const {
-    const bool paperSpace = state_.spaceMode == SpaceMode::kPaper;
-    const CNamedView current =
-        CNamedView::FromView(picked_ ? picked_->viewName : "", viewport.view, paperSpace);
-    if (!picked_) return current;
+  View PendingView(const CViewport& viewport) const {
+    if (!picked_) return viewport.view;
     if (viewport.view.perspective) {
       ShowMessageBox("Window selection not available in perspectivemode", "Korvo view");
-      return current;
+      return viewport.view;
     }
     // A click without a drag spans no window, and a view of it could show nothing.
-    const bool isEmpty = picked_->corner.x == picked_->oppositeCorner.x ||
-                         picked_->corner.y == picked_->oppositeCorner.y;
-    return isEmpty ? current : ViewOfWindow(viewport, *picked_, paperSpace);
+    const Point corner = picked_->corner;
+    const Point opposite = picked_->oppositeCorner;
+    if (corner.x == opposite.x || corner.y == opposite.y) return viewport.view;
+    return ViewOfScreenWindow(viewport, corner, opposite);
   }
 
   CListBox List() const { return CListBox(Item(IDC_VIEW_LIST)); }
