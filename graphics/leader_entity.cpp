@@ -1,6 +1,25 @@
 #include "graphics/leader_entity.h"
 
+#include <utility>
+
 namespace korvo {
+namespace {
+
+constexpr double kDefaultArrowSize = 0.18;
+
+}  // namespace
+
+CLeaderEntity::CLeaderEntity(std::unique_ptr<LeaderRecord> record, bool textAbove,
+                             std::optional<double> arrowSize)
+    : CEntity(std::move(record)),
+      textAbove_(textAbove),
+      arrowSize_(arrowSize.value_or(kDefaultArrowSize)) {
+  const auto& leader = Body<LeaderRecord>();
+  const double margin = 2.0 * std::abs(arrowSize_) + std::abs(leader.textWidth);
+  reach_ = ReachAround(leader.points, [margin](const Point3D& point) {
+    return Reach{point, margin};
+  });
+}
 
 void CLeaderEntity::Draw() {
   const auto& leader = Body<LeaderRecord>();
@@ -25,15 +44,6 @@ void CLeaderEntity::DrawArrowhead(const Point3D& tip, const Point3D& next) {
   const Point3D base = tip - forward * arrowSize_;
   const Point3D halfWidth = Point3D{forward.y, -forward.x} * (arrowSize_ / 6.0);
   DrawFilledQuad(base + halfWidth, tip, base - halfWidth, base - halfWidth);
-}
-
-std::optional<Reach> CLeaderEntity::OwnReach() const {
-  const auto& leader = Body<LeaderRecord>();
-  if (!Spend(std::ssize(leader.points))) return std::nullopt;
-  const double margin = 2.0 * std::abs(arrowSize_) + std::abs(leader.textWidth);
-  return ReachAround(leader.points, [margin](const Point3D& point) {
-    return Reach{point, margin};
-  });
 }
 
 }  // namespace korvo

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "drawing/entity.h"
 #include "reader/entity_bodies.h"
@@ -14,20 +13,16 @@ class CLeaderEntity final : public CEntity {
  public:
   // With `textAbove` the path runs on under the annotation.
   CLeaderEntity(std::unique_ptr<LeaderRecord> record, bool textAbove,
-                std::optional<double> arrowSize)
-      : CEntity(std::move(record)),
-        textAbove_(textAbove),
-        arrowSize_(arrowSize.value_or(kDefaultArrowSize)) {}
+                std::optional<double> arrowSize);
 
  private:
-  static constexpr double kDefaultArrowSize = 0.18;
-
   void Draw() override;
-  std::optional<Reach> OwnReach() const override;
+  std::optional<Reach> OwnReach() const override { return reach_; }
   void DrawArrowhead(const Point3D& tip, const Point3D& next);
 
   bool textAbove_;
   double arrowSize_;
+  std::optional<Reach> reach_;
 };
 
 }  // namespace korvo

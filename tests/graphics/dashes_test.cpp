@@ -1,0 +1,131 @@
+#include <limits>
+
+#include "tests/graphics/geometry_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using namespace testing;
+
+Lines DashedLine(double length, std::vector<double> dashes, double ltscale = 1) {
+  Scene scene;
+  scene.state.ltscale = ltscale;
+  scene.Add<CLineEntity>(Line({0, 0}, {length, 0})).Record().linetypeIndex =
+      scene.AddLinetype(std::move(dashes));
+  return scene.Draw();
+}
+
+WorldLine Dash(double from, double to) {
+  return {{from, 0}, {to, 0}};
+}
+
+TEST(Dashes, AreCentredOnALine) {
+  EXPECT_EQ(DashedLine(11, {1, -0.5}, 2),
+            (Lines{Dash(0, 2), Dash(11, 9), Dash(3, 5), Dash(6, 8), Dash(9, 11)}));
+  EXPECT_EQ(DashedLine(10, {-1, 2}),
+            (Lines{Dash(0, 1.5), Dash(10, 8.5), Dash(2.5, 4.5), Dash(5.5, 7.5)}));
+}
+
+TEST(Dashes, OfDotsStayWithinTheLine) {
+  const Lines dots = DashedLine(20, {0, -0.25});
+  EXPECT_GT(dots.size(), 70u);
+  for (const WorldLine& dot : dots) {
+    EXPECT_LE(dot.to.x, 20);
+    EXPECT_LT(dot.to.x - dot.from.x, 0.025);
+  }
+}
+
+TEST(Dashes, ThatCannotShowGiveASolidLine) {
+  const struct {
+    std::vector<double> dashes;
+    double ltscale;
+  } cases[] = {
+      {{0.5, -0.25}, 100},     // longer than the line
+      {{0.0005, -0.0005}, 1},  // too dense
+      {{1e-12, -1e-12}, 1e6},  // vanishingly small, though not too dense
+      {{0, 0}, 1},
+      {{0.5, -0.25}, -1},
+      {{0.5, -0.25}, 0},
+      {{0.5, std::numeric_limits<double>::quiet_NaN()}, 1},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(DashedLine(10, test.dashes, test.ltscale), Lines{Dash(0, 10)}) << test.ltscale;
+  }
+  EXPECT_THAT(DashedLine(0.000009, {0.5, -0.25}), IsEmpty());
+}
+
+TEST(Dashes, FollowThePatternWhereverItStandsInTheTable) {
+  Scene scene;
+  scene.state.linetypes.GetAt(0).dashes = {2, -1};
+  const TableIndex solid = scene.AddLinetype({});
+  scene.AddLinetype({1, -1});
+  EntityRecord& line = scene.Add<CLineEntity>(Line({0, 0}, {10, 0})).Record();
+  EXPECT_THAT(scene.Draw(), SizeIs(4));
+
+  for (const TableIndex linetype : {solid, kLinetypeByBlock}) {
+    line.linetypeIndex = linetype;
+    EXPECT_THAT(scene.Draw(), SizeIs(1));
+  }
+  line.linetypeIndex = kLinetypeByLayer;
+  line.layerIndex = scene.AddLayer(1, kNoIndex);
+  EXPECT_THAT(scene.Draw(), SizeIs(1));
+}
+
+// A piece of the circle of radius 10, between two lengths along it.
+WorldLine Piece(double from, double to) {
+  const auto at = [](double length) {
+    return Point2D{10 * std::cos(length / 10), 10 * std::sin(length / 10)};
+  };
+  return {at(from), at(to)};
+}
+
+TEST(Dashes, FillACircleWithAWholeNumberOfRepeats) {
+  Scene scene;
+  EntityRecord& circle = scene.Add<CCircleEntity>(Circle({}, 10)).Record();
+  circle.linetypeIndex = scene.AddLinetype({-1, 1});
+  circle.linetypeScale = 12;
+  const double quarter = 10 * kQuarterTurn;
+  EXPECT_EQ(Runs(scene.Draw()),
+            (Lines{Piece(quarter, 2 * quarter), Piece(3 * quarter, 4 * quarter)}));
+
+  circle.linetypeScale = 16;  // fewer than two repeats
+  EXPECT_EQ(Runs(scene.Draw()), Lines{Piece(0, 0)});
+}
+
+TEST(Dashes, LeaveSolidMarginsAtTheEndsOfAnArc) {
+  Scene scene;
+  scene.Add<CArcEntity>(Arc(10, 0, 1.7 * kRadiansToDegrees)).Record().linetypeIndex =
+      scene.AddLinetype({2, -1});
+  EXPECT_EQ(Runs(scene.Draw()), (Lines{Piece(0, 2), Piece(3, 5), Piece(6, 8), Piece(9, 11),
+                                       Piece(12, 14), Piece(15, 17)}));
+}
+
+TEST(Dashes, StartAfreshOnEachSegmentOfAPolyline) {
+  Scene scene;
+  AddPolyline(scene.entities, {{{0, 0}}, {{7, 0}}, {{7, 1}}}).Record().linetypeIndex =
+      scene.AddLinetype({2, -1});
+  EXPECT_EQ(scene.Draw(), (Lines{Dash(0, 1.5), Dash(5.5, 7), Dash(2.5, 4.5), {{7, 0}, {7, 1}}}));
+}
+
+TEST(Dashes, OfAWidePolylineAreFilled) {
+  Scene scene;
+  AddPolyline(scene.entities, {{{0, 0}, 0, 2, 2}, {{7, 0}}}).Record().linetypeIndex =
+      scene.AddLinetype({2, -1});
+  scene.Draw();
+  EXPECT_THAT(scene.Fills(), AllOf(SizeIs(3), Contains(ElementsAre(IsAt(2.5, 1), IsAt(4.5, 1),
+                                                                   IsAt(4.5, -1), IsAt(2.5, -1)))));
+}
+
+TEST(Dashes, StayOnABulgeThatIsShorterThanThePattern) {
+  for (const double width : {0.0, 0.5}) {
+    Scene scene;
+    CEntity& arc = AddPolyline(scene.entities, {{{0, 0}, 1, width, width}, {{4, 0}}});
+    arc.Record().linetypeIndex = scene.AddLinetype({1, -20});
+    scene.Draw();
+    EXPECT_LT(arc.Extents().max.y, 1e-9);
+    EXPECT_LT(arc.Extents().min.y, -1.9);
+  }
+}
+
+}  // namespace
+}  // namespace korvo::test
