@@ -1,5 +1,6 @@
 #include "drawing/colors.h"
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -21,14 +22,14 @@ constexpr double kBrightness[] = {1.0, 0.65, 0.5, 0.3, 0.15};
 constexpr double kDarkestGrey = 0.33;
 constexpr double kGreyStep = 0.134;
 
-ColorRef Mix(double red, double green, double blue, double brightness) {
+constexpr ColorRef Mix(double red, double green, double blue, double brightness) {
   const auto channel = [brightness](double share) {
     return static_cast<std::uint8_t>(static_cast<int>(share * brightness * 255.0));
   };
   return Rgb(channel(red), channel(green), channel(blue));
 }
 
-ColorRef HueColor(int hue, int shade) {
+constexpr ColorRef HueColor(int hue, int shade) {
   const double brightness = kBrightness[shade / 2];
   const double saturation = shade % 2 == 0 ? 1.0 : 0.5;
   const double progress = static_cast<double>(hue % kHuesPerSector) / kHuesPerSector;
@@ -51,14 +52,27 @@ ColorRef HueColor(int hue, int shade) {
   }
 }
 
-}  // namespace
-
-ColorRef ColorIndexToRgb(ColorIndex index) {
+constexpr ColorRef ComputeColor(int index) {
   if (index < 0 || index >= kFirstGrey) {
     return Mix(1.0, 1.0, 1.0, kDarkestGrey + kGreyStep * (index - kFirstGrey));
   }
   if (index < kFirstHue) return kFixedColors[index];
   return HueColor((index - kFirstHue) / kShadesPerHue, index % kShadesPerHue);
+}
+
+// Every entity that is drawn asks for its colour.
+constexpr auto kPalette = [] {
+  std::array<ColorRef, 256> palette{};
+  for (int index = 0; ColorRef & color : palette) {
+    color = ComputeColor(index++);
+  }
+  return palette;
+}();
+
+}  // namespace
+
+ColorRef ColorIndexToRgb(ColorIndex index) {
+  return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : ComputeColor(index);
 }
 
 }  // namespace korvo
