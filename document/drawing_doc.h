@@ -53,7 +53,6 @@ class CDrawingDoc {
   bool IsPartlyRead() const { return progress_ == Progress::kPartlyRead; }
 
   const std::string& FileName() const { return fileName_; }
-  const std::string& RedlinePath() const { return redlinePath_; }
   Result<std::string> GetDrawingVersion() const;
 
   SpaceMode DrawingMode() const { return drawingMode_; }
@@ -71,9 +70,8 @@ class CDrawingDoc {
  private:
   enum class Progress { kUnread, kPartlyRead, kRead };
 
-  bool ReadAndDraw(CDC& dc, const Rect& rect);
-  void Redraw(CDC& dc, const Rect& rect);
-  double EffectiveLtscale();
+  bool ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect);
+  void Redraw(CDrawing& drawing, CDC& dc, const Rect& rect);
 
   ViewerSettings& settings_;
   CBackColorSource& backColor_;
@@ -82,7 +80,6 @@ class CDrawingDoc {
   Progress progress_ = Progress::kUnread;
   std::string fileName_;
   DrawingSource source_ = DrawingSource::kLocalFile;
-  std::string redlinePath_;  // empty when the drawing can have no redline file
   SpaceMode drawingMode_ = SpaceMode::kTiled;
   std::uint32_t readTime_ = 0;
   std::uint32_t drawTime_ = 0;

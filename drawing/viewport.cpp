@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/drawing_state.h"
+#include "reader/drawing_tables.h"
 
 namespace korvo {
 namespace {
@@ -75,7 +76,7 @@ void CViewport::InitFromVPort(const VportRecord& record) {
   InitFromViewData(record);
   const Box2D place{record.lowerLeft, record.upperRight};
   if (place.Width() > 0.0 && place.Height() > 0.0) corners = place;
-  on = record.name == kActiveName;
+  on = record.name == kActiveVportName;
   Update();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "drawing/matrix.h"
@@ -20,9 +19,6 @@ class CDrawingState;
 // are those of the surface, with y downwards.
 class CViewport {
  public:
-  // Of the VPORT entries that make up the screen.
-  static constexpr std::string_view kActiveName = "*ACTIVE";
-
   explicit CViewport(const CDrawingState& owner) : owner_(owner) {}
   virtual ~CViewport() = default;
   CViewport(const CViewport&) = delete;

@@ -1,0 +1,144 @@
+#include "document/drawing_doc.h"
+
+#include <new>
+#include <utility>
+
+#include "drawing/viewport_frames.h"
+#include "platform/system.h"
+
+namespace korvo {
+namespace {
+
+// Lets the control's line-type scale stand in for the drawing's for the length of a scope.
+class ScopedLtscale {
+ public:
+  ScopedLtscale(CDrawingState& state, ViewerSettings& settings)
+      : state_(state), own_(state.ltscale) {
+    if (!settings.enableLtscale) return;
+    if (settings.ltscale == 0.0) settings.ltscale = 1.0;
+    state_.ltscale = settings.ltscale;
+  }
+  ~ScopedLtscale() { state_.ltscale = own_; }
+  ScopedLtscale(const ScopedLtscale&) = delete;
+  ScopedLtscale& operator=(const ScopedLtscale&) = delete;
+
+ private:
+  CDrawingState& state_;
+  double own_;
+};
+
+void DrawCurrentSpace(CDrawing& drawing) {
+  CDrawingState& state = drawing.State();
+  for (int index = 0; CViewport* viewport = state.ModelViewport(index); ++index) {
+    drawing.DrawAll(*viewport);
+  }
+  if (state.spaceMode == SpaceMode::kFloating || state.spaceMode == SpaceMode::kPaper) {
+    drawing.DrawPaperSpace();
+  }
+}
+
+}  // namespace
+
+CDrawingDoc::CDrawingDoc(ViewerSettings& settings, CBackColorSource& backColor)
+    : settings_(settings), backColor_(backColor) {}
+
+CDrawingDoc::~CDrawingDoc() {
+  Close();
+}
+
+void CDrawingDoc::Open(std::string name, DrawingSource source) {
+  Close();
+  drawing_ = std::make_shared<CDrawing>();
+  SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
+  drawingMode_ = SpaceMode::kTiled;
+  source_ = source;
+  fileName_ = name;
+  pendingName = std::move(name);
+}
+
+void CDrawingDoc::Close() {
+  drawing_.reset();
+  progress_ = Progress::kUnread;
+}
+
+bool CDrawingDoc::Draw(CDC& dc, const Rect& rect) {
+  // Restoring a property from the redline file runs the host's code, which may close the drawing.
+  const std::shared_ptr<CDrawing> drawing = drawing_;
+  if (!drawing) return false;
+  if (progress_ != Progress::kUnread) {
+    Redraw(*drawing, dc, rect);
+  } else if (!ReadAndDraw(*drawing, dc, rect)) {
+    Close();
+    return false;
+  }
+
+  CDrawingState& state = drawing->State();
+  const ScopedDC attached(state, dc);
+  if (settings_.drawUcsIcon) DrawUcsIcons(state);
+  drawing->Redlines().DrawAll(dc);
+  if (settings_.drawVPortRect) DrawViewportBorders(state);
+  return true;
+}
+
+bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {
+  const std::uint32_t start = TickCount();
+  if (drawing.ReadHeaderAndTables(fileName_, rect) != kSuccess) return false;
+  if (pendingName == fileName_) pendingName.clear();
+  SetDrawingMode(SpaceMode::kTiled);
+  SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
+  settings_.enableLtscale = false;
+
+  dc.FillRect(rect, drawing.State().background);
+  const ScopedLtscale ltscale(drawing.State(), settings_);
+  progress_ = drawing.ReadEntities(dc) == kSuccess ? Progress::kRead : Progress::kPartlyRead;
+  readTime_ = TickCount() - start;
+  activeViewport = 0;
+  return true;
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+void CDrawingDoc::Redraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {
+  CDrawingState& state = drawing.State();
+  state.SetScreenRect(rect);
+  const std::uint32_t start = TickCount();
+  const ScopedDC attached(state, dc);
+  const ScopedLtscale ltscale(state, settings_);
+  DrawCurrentSpace(drawing);
+  drawTime_ = TickCount() - start;
+} catch (const std::bad_alloc&) {
+  ShowMessage("Memory exception! Pl. Contact BRIX Inc.!!!", "Fatal Error", MessageOwner::kNone);
+}
+
+ResultCode CDrawingDoc::DrawActiveViewport(CDC& dc, const Rect& rect) {
+  if (!drawing_) return kErrorGeneral;
+  const ScopedLtscale ltscale(drawing_->State(), settings_);
+  return drawing_->RenderViewportToDC(dc, activeViewport, rect);
+}
+
+void CDrawingDoc::HighlightViewport(int viewportIndex, CDC& dc) {
+  if (!drawing_) return;
+  activeViewport = viewportIndex;
+  const ScopedMixMode inverting(dc, MixMode::kNot);
+  DrawViewportBorder(drawing_->State(), viewportIndex, dc);
+}
+
+Result<std::string> CDrawingDoc::GetDrawingVersion() const {
+  if (!drawing_) return {kErrorGeneral};
+  return {kSuccess, drawing_->State().version};
+}
+
+void CDrawingDoc::SetDrawingMode(SpaceMode mode) {
+  drawingMode_ = mode;
+  if (drawing_) drawing_->State().spaceMode = mode;
+}
+
+ColorRef CDrawingDoc::GetBackgroundColor() const {
+  return drawing_ ? drawing_->State().background : kBlack;
+}
+
+void CDrawingDoc::SetBackgroundColor(ColorRef color) {
+  if (drawing_) drawing_->State().background = color;
+}
+
+}  // namespace korvo

@@ -1,0 +1,171 @@
+#include "document/entity_factory.h"
+
+#include <utility>
+
+#include "document/attribute_text.h"
+#include "document/dimension_overrides.h"
+#include "graphics/ellipse_entity.h"
+#include "graphics/insert_entity.h"
+#include "graphics/leader_entity.h"
+#include "graphics/mline_entity.h"
+#include "graphics/ray_entity.h"
+#include "graphics/simple_entities.h"
+#include "graphics/spline_entity.h"
+
+namespace korvo {
+namespace {
+
+// Loading recurses through the reader, on the host's stack. Nothing this deep would be drawn.
+constexpr int kDeepestBlock = 64;
+
+// An external reference's entities add to the work budget as if they stood in the drawing's file.
+constexpr std::uint64_t kBytesPerExternalRecord = 64;
+
+template <typename Entity, typename Record>
+std::unique_ptr<CEntity> Make(EntityRecordPtr record) {
+  return std::make_unique<Entity>(RecordAs<Record>(std::move(record)));
+}
+
+}  // namespace
+
+CEntityFactory::CEntityFactory(CEntityContainer& drawing, CDrawingLoader& loader)
+    : drawing_(drawing), state_(drawing.State()), loader_(loader), target_(&drawing) {}
+
+void CEntityFactory::AddEntityRecord(EntityRecordPtr record) {
+  if (inExternalReference_) state_.budget.AllowFor(kBytesPerExternalRecord);
+  if (record->kind == EntityKind::kVertex) {
+    const auto vertex = RecordAs<VertexRecord>(std::move(record));
+    if (openPolyline_ && !vertex->invisible) openPolyline_->AddVertex(*vertex);
+    return;
+  }
+
+  // A SEQEND ends a run of vertices, and so does whatever stands in the place of a missing one.
+  Finish();
+  if (record->invisible) return;
+  if (record->linetypeScale <= 0.0) record->linetypeScale = 1.0;
+
+  if (record->kind == EntityKind::kPolyline) {
+    openPolyline_ = std::make_unique<CPolylineEntity>(RecordAs<PolylineRecord>(std::move(record)));
+  } else if (record->kind == EntityKind::kViewport) {
+    if (!InBlock()) AddViewport(*RecordAs<ViewportRecord>(std::move(record)));
+  } else if (std::unique_ptr<CEntity> entity = MakeEntity(std::move(record))) {
+    Append(std::move(entity));
+  }
+}
+
+void CEntityFactory::Finish() {
+  if (!openPolyline_) return;
+  openPolyline_->Complete();
+  Append(std::move(openPolyline_));
+}
+
+// Null for the kinds that are not shown.
+std::unique_ptr<CEntity> CEntityFactory::MakeEntity(EntityRecordPtr record) {
+  switch (record->kind) {
+    case EntityKind::kLine:
+    case EntityKind::kLine3D:
+      return Make<CLineEntity, LineRecord>(std::move(record));
+    case EntityKind::kPoint:
+      return Make<CPointEntity, PointRecord>(std::move(record));
+    case EntityKind::kCircle:
+      return Make<CCircleEntity, CircleRecord>(std::move(record));
+    case EntityKind::kArc:
+      return Make<CArcEntity, ArcRecord>(std::move(record));
+    case EntityKind::kTrace:
+    case EntityKind::kSolid:
+      return Make<CSolidEntity, SolidRecord>(std::move(record));
+    case EntityKind::kFace3D:
+      return Make<CFace3DEntity, Face3DRecord>(std::move(record));
+    case EntityKind::kEllipse:
+      return Make<CEllipseEntity, EllipseRecord>(std::move(record));
+    case EntityKind::kSpline:
+      return Make<CSplineEntity, SplineRecord>(std::move(record));
+    case EntityKind::kRay:
+      return Make<CRayEntity, RayRecord>(std::move(record));
+    case EntityKind::kXLine:
+      return Make<CXLineEntity, RayRecord>(std::move(record));
+    case EntityKind::kMLine:
+      return Make<CMLineEntity, MLineRecord>(std::move(record));
+    case EntityKind::kInsert:
+      return MakeInsert(RecordAs<InsertRecord>(std::move(record)));
+    case EntityKind::kDimension:
+      return MakeDimension(RecordAs<DimensionRecord>(std::move(record)));
+    case EntityKind::kLeader:
+      return MakeLeader(RecordAs<LeaderRecord>(std::move(record)));
+    default:
+      return nullptr;
+  }
+}
+
+std::unique_ptr<CEntity> CEntityFactory::MakeInsert(std::unique_ptr<InsertRecord> record) {
+  LoadBlock(record->blockIndex);
+  lastInsertLayer_ = record->layerIndex;
+  return std::make_unique<CInsertEntity>(std::move(record));
+}
+
+std::unique_ptr<CEntity> CEntityFactory::MakeDimension(std::unique_ptr<DimensionRecord> record) {
+  LoadBlock(record->blockIndex);
+  record->clonePoint.z = record->elevation;
+  return std::make_unique<CDimensionEntity>(std::move(record));
+}
+
+// Null when the attribute is not shown.
+std::unique_ptr<TextRecord> CEntityFactory::TextOfAttribute(
+    std::unique_ptr<AttributeRecord> record) const {
+  if (!IsAttributeShown(*record, state_.attMode, InBlock())) return nullptr;
+  if (record->kind == EntityKind::kAttrib && record->layerIndex == state_.layerZero &&
+      lastInsertLayer_ != kNoIndex) {
+    record->layerIndex = lastInsertLayer_;
+  }
+  return MakeAttributeText(std::move(*record), InBlock());
+}
+
+std::unique_ptr<CEntity> CEntityFactory::MakeLeader(std::unique_ptr<LeaderRecord> record) const {
+  const DimStyleRecord* style = loader_.GetTables().dimStyles.GetAt(record->dimStyleIndex);
+  const bool textAbove = record->textAbove == LeaderRecord::kNotGiven
+                             ? style != nullptr && style->dimtad != 0
+                             : record->textAbove != 0;
+  const auto overrides = ReadDimensionOverrides(loader_.GetEedItems(*record, kAcadAppName));
+  return std::make_unique<CLeaderEntity>(std::move(record), textAbove, overrides.arrowSize);
+}
+
+void CEntityFactory::Append(std::unique_ptr<CEntity> entity) {
+  CEntity& appended = target_->AddEntity(std::move(entity));
+  if (InBlock()) return;
+  appended.DrawModelSpace();
+  GrowBox3D(extents_, appended.Extents());
+}
+
+// The first one of a drawing is no window on the paper but the view of the paper itself.
+void CEntityFactory::AddViewport(const ViewportRecord& record) {
+  if (!std::exchange(state_.paperSpacePresent, true)) {
+    state_.paperView.InitFromEntity(record);
+    return;
+  }
+  CViewportEntity& viewport = state_.paperViewports.Add(state_);
+  viewport.InitFromEntity(record);
+  state_.GrowPaperExtents(viewport.paperRect.min);
+  state_.GrowPaperExtents(viewport.paperRect.max);
+}
+
+void CEntityFactory::LoadBlock(TableIndex index) {
+  CBlockDef* block = state_.blocks.Find(index);
+  if (block == nullptr || block->contentsLoaded || blockDepth_ == kDeepestBlock) return;
+  // From the start, for its contents may insert it again.
+  block->contentsLoaded = true;
+
+  const bool external = inExternalReference_ || (block->flags & BlockRecord::kExternalReference);
+  const bool outerExternal = std::exchange(inExternalReference_, external);
+  CEntityContainer* const outerTarget = std::exchange(target_, block);
+  ++blockDepth_;
+  const std::unique_ptr<BlockBeginRecord> head = loader_.LoadBlock(index);
+  Finish();
+  --blockDepth_;
+  target_ = outerTarget;
+  inExternalReference_ = outerExternal;
+
+  if (head) block->basePoint = {head->basePoint.x, head->basePoint.y, head->elevation};
+  block->MeasureReach();
+}
+
+}  // namespace korvo
