@@ -129,7 +129,6 @@ class CDrawingReader {
   DrawingHeaderVars header_;
   DrawingTables tables_;
   int announcedLayers_ = 0;
-  int stylesWithFonts_ = 0;
   std::vector<BlockDefinition> storedBlocks_;
   std::unique_ptr<CShapeFontTable> shapeFonts_;
   std::unique_ptr<CExternalReferences> references_;

@@ -21,6 +21,11 @@ constexpr bool IsSpaceBlockName(std::string_view name) {
   return EqualsNoCase(name, "*MODEL_SPACE") || EqualsNoCase(name, "*PAPER_SPACE");
 }
 
+// Whether it is "REFERENCE|NAME", an entry that a drawing keeps of an external reference.
+constexpr bool IsXrefDependentName(std::string_view name) {
+  return name.find('|', 1) != std::string_view::npos;
+}
+
 // The symbol tables of one drawing.
 struct DrawingTables {
   CSymbolTable<BlockRecord> blocks;
@@ -40,8 +45,7 @@ struct DrawingTables {
   // A layer that is used without being declared is added, continuous and in the foreground colour.
   TableIndex FindOrDeclareLayer(std::string_view name);
 
-  // Release 13 forgets the entries named "REFERENCE|NAME" that a drawing keeps of its external
-  // references; loading a reference brings them afresh.
+  // Release 13 forgets such entries; loading a reference brings them afresh.
   void DropXrefDependentSymbols();
 };
 

@@ -101,6 +101,8 @@ struct BlockBeginRecord : RecordOfKind<EntityKind::kBlock> {
   std::string xrefPath;
   Point3D basePoint;
   std::int16_t blockFlags = 0;
+
+  bool IsExternalReference() const { return (blockFlags & BlockRecord::kExternalReference) != 0; }
 };
 
 // INSERT and MINSERT.

@@ -55,7 +55,8 @@ class EedCursor {
   ByteCursor bytes_;
 };
 
-// Makes a blob. Strings and chunks are cut to 255 bytes; items beyond 32767 bytes are dropped.
+// Makes a blob of at most 32767 bytes. Strings and chunks are cut to 255 bytes; an item of an
+// unknown code is dropped.
 class CEedBuilder {
  public:
   void Add(const EedItem& item);

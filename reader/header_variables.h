@@ -35,7 +35,7 @@ struct HeaderVariable {
   HeaderValue ValueIn(const DrawingHeaderVars& header) const;
 };
 
-// What the header of every release has in place of a TREEDEPTH of 0.
+// What release 12 takes for a TREEDEPTH of 0.
 inline constexpr std::int16_t kDefaultTreeDepth = 3020;
 
 std::span<const HeaderVariable> AllHeaderVariables();

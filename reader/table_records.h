@@ -25,6 +25,10 @@ inline constexpr ColorIndex kColorByBlock = 0;
 inline constexpr ColorIndex kColorForeground = 7;
 inline constexpr ColorIndex kFileColorByLayer = 256;
 
+constexpr ColorIndex EntityColorOf(ColorIndex fileColor) {
+  return fileColor == kFileColorByLayer ? kColorByLayer : fileColor;
+}
+
 struct TableRecord {
   static constexpr std::uint8_t kDependent = 16;  // belongs to an external reference
   static constexpr std::uint8_t kResolved = 32;
@@ -38,6 +42,15 @@ struct TableRecord {
   bool IsDeleted() const { return (flags & kDeleted) != 0; }
 };
 
+// Of such an entry, unless it is a block, release 12 keeps only the flags and the place.
+template <typename Record>
+void ForgetIfDeletedOrDependent(Record& entry) {
+  const std::uint8_t flags = entry.flags;
+  if ((flags & (Record::kDeleted | Record::kDependent | Record::kResolved)) == 0) return;
+  entry = Record();
+  entry.flags = flags;
+}
+
 struct LayerRecord : TableRecord {
   static constexpr std::uint8_t kFrozen = 1;
 
@@ -50,6 +63,8 @@ struct LayerRecord : TableRecord {
 };
 
 struct LinetypeRecord : TableRecord {
+  static constexpr std::size_t kMaxDashes = 12;
+
   std::string description;
   std::int16_t alignment = 0;
   double patternLength = 0.0;

@@ -53,6 +53,7 @@ class CDxfGroupReader {
   bool ReadGroupBinary();
   std::optional<int> ReadBinaryCode();
   bool ReadSmallInteger();
+  bool ReadChunk();
   template <typename Number>
   bool ReadNumber();
   bool End();

@@ -4,7 +4,6 @@
 
 #include "reader/drawing_reader.h"
 #include "reader/dxf/dxf_field.h"
-#include "reader/dxf/dxf_header.h"
 
 namespace korvo {
 
@@ -31,18 +30,20 @@ class CDxfSections {
   DxfContext& Context() { return context_; }
 
  private:
-  bool ReadSection(DxfHeaderNames& names);
+  bool ReadSection();
   bool ReadBlocks();
   bool ReadBlock();
   void StoreBlock(BlockDefinition block);
-  void CompleteTables(const DxfHeaderNames& names);
+  void CompleteTables();
   EntityRecordPtr ReadEntity();
   void ResolveNames(EntityRecord& record) const;
+  bool FailOnGroupInHand();
 
   CDrawingReader& reader_;
   EntityReader readEntity_;
   CDxfGroupReader groups_;
   DxfContext context_;
+  bool tablesClosed_ = false;
   bool atEntities_ = false;
 };
 

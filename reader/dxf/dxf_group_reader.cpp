@@ -1,0 +1,194 @@
+#include "reader/dxf/dxf_group_reader.h"
+
+#include <charconv>
+
+namespace korvo {
+namespace {
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::size_t kSentinelSearchSize = 255;
+constexpr std::size_t kBinaryGroupsStart = 22;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kCommentCode = 999;
+constexpr int kCodeEscape = 255;
+
+// How a binary file stores a group's value.
+enum class ValueForm { kText, kReal, kByte, kSmall, kShort, kLong, kHuge, kChunk };
+
+struct CodeRange {
+  int first;
+  int last;
+  ValueForm form;
+};
+
+constexpr CodeRange kBinaryForms[] = {
+    {10, 59, ValueForm::kReal},     {60, 79, ValueForm::kShort},     {90, 99, ValueForm::kLong},
+    {110, 149, ValueForm::kReal},   {160, 169, ValueForm::kHuge},    {170, 179, ValueForm::kShort},
+    {210, 239, ValueForm::kReal},   {270, 279, ValueForm::kShort},   {280, 289, ValueForm::kSmall},
+    {290, 299, ValueForm::kByte},   {310, 319, ValueForm::kChunk},   {370, 389, ValueForm::kShort},
+    {400, 409, ValueForm::kShort},  {420, 429, ValueForm::kLong},    {440, 459, ValueForm::kLong},
+    {460, 469, ValueForm::kReal},   {1004, 1004, ValueForm::kChunk}, {1010, 1059, ValueForm::kReal},
+    {1060, 1070, ValueForm::kShort}, {1071, 1071, ValueForm::kLong},
+};
+
+ValueForm FormOf(int code) {
+  for (const CodeRange& range : kBinaryForms) {
+    if (code <= range.last) return code >= range.first ? range.form : ValueForm::kText;
+  }
+  return ValueForm::kText;
+}
+
+// The low 16 bits of the number that starts the line. A blank line is 0; any other is no code.
+std::optional<int> ParseCode(std::string_view line) {
+  const char* next = line.data();
+  const char* const end = next + line.size();
+  while (next != end && (*next == ' ' || *next == '\t' || *next == '+')) {
+    ++next;
+  }
+  int code = 0;
+  if (next != end && std::from_chars(next, end, code).ec != std::errc()) return std::nullopt;
+  return static_cast<std::uint16_t>(code);
+}
+
+}  // namespace
+
+ReaderError CDxfGroupReader::Start() {
+  started_ = ended_ = false;
+  form_ = Form::kAscii;
+  const std::string_view head = AsText(file_.ReadAt(0, kSentinelSearchSize));
+  const bool isBinary = head.substr(0, head.find('\0')).find(kBinarySentinel) != head.npos;
+  file_.Seek(isBinary ? kBinaryGroupsStart : head.starts_with(kByteOrderMark) ? 3 : 0);
+  if (isBinary) {
+    // The first group is a SECTION or a comment, and the width of its code is that of all.
+    const int firstWord = ByteCursor(file_.Peek(2)).U16();
+    const bool wordCodes = firstWord == 0 || firstWord == kCommentCode;
+    form_ = wordCodes ? Form::kBinaryWordCodes : Form::kBinaryByteCodes;
+  }
+
+  while (Next() && !IsObject("SECTION") && !IsKeyword("HEADER")) {
+  }
+  started_ = true;
+  if (IsObject("SECTION") && Next() && IsKeyword("HEADER")) return ReaderError::kNone;
+  return isBinary && ended_ ? ReaderError::kWrongVersion : ReaderError::kNotADrawing;
+}
+
+bool CDxfGroupReader::Next() {
+  do {
+    if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
+  } while (code_ == kCommentCode);
+  return true;
+}
+
+bool CDxfGroupReader::NextObject() {
+  while (NextField()) {
+  }
+  return !ended_;
+}
+
+std::int32_t CDxfGroupReader::Long() const {
+  if (!number_) return static_cast<std::int32_t>(ParseInteger(text_));
+  const bool fits = *number_ >= INT32_MIN && *number_ <= INT32_MAX;
+  return fits ? static_cast<std::int32_t>(*number_) : 0;
+}
+
+std::vector<std::uint8_t> CDxfGroupReader::Bytes() const {
+  if (form_ != Form::kAscii) return {text_.begin(), text_.end()};
+
+  // Digits pair up from the end, so an odd one is the first byte by itself.
+  std::vector<std::uint8_t> bytes;
+  for (std::string_view digits = Keyword(); !digits.empty();) {
+    const std::size_t count = 2 - digits.size() % 2;
+    std::from_chars(digits.data(), digits.data() + count, bytes.emplace_back(), 16);
+    digits.remove_prefix(count);
+  }
+  return bytes;
+}
+
+bool CDxfGroupReader::ReadGroupAscii() {
+  const std::optional<std::string_view> codeLine = file_.ReadLine();
+  if (!codeLine) return false;
+  // Anything may precede the first section. Behind it, lines that are out of step are damage.
+  const std::optional<int> code = ParseCode(*codeLine);
+  if (!code && started_) return false;
+  code_ = code.value_or(0);
+
+  const std::optional<std::string_view> valueLine = file_.ReadLine();
+  if (valueLine) text_ = *valueLine;
+  return valueLine.has_value();
+}
+
+bool CDxfGroupReader::ReadGroupBinary() {
+  const std::optional<int> code = ReadBinaryCode();
+  if (!code) return false;
+  code_ = *code;
+  text_ = {};
+  number_.reset();
+
+  switch (FormOf(code_)) {
+    case ValueForm::kReal:
+      return ReadNumber<double>();
+    case ValueForm::kByte:
+      return ReadNumber<std::uint8_t>();
+    case ValueForm::kSmall:
+      return ReadSmallInteger();
+    case ValueForm::kShort:
+      return ReadNumber<std::int16_t>();
+    case ValueForm::kLong:
+      return ReadNumber<std::int32_t>();
+    case ValueForm::kHuge:
+      return ReadNumber<std::int64_t>();
+    case ValueForm::kChunk:
+      return ReadChunk();
+    case ValueForm::kText:
+      break;
+  }
+  const std::optional<std::string_view> text = file_.ReadTerminatedText();
+  if (text) text_ = *text;
+  return text.has_value();
+}
+
+std::optional<int> CDxfGroupReader::ReadBinaryCode() {
+  const bool isWord = form_ == Form::kBinaryWordCodes;
+  ByteCursor bytes(file_.Peek(4));
+  int code = isWord ? bytes.U16() : bytes.U8();
+  if (code == kCodeEscape) code = bytes.U16();
+  file_.Read(bytes.Position());
+  return bytes.Ok() ? std::optional(code) : std::nullopt;
+}
+
+// Writers disagree on whether these take one byte or two. A zero behind the first byte is a word's
+// high byte, unless it starts a group 0, whose name then follows its code at once.
+bool CDxfGroupReader::ReadSmallInteger() {
+  if (!smallIntegersAreBytes_) {
+    ByteCursor ahead(file_.Peek(4));
+    ahead.Skip(1);
+    const bool zeroFollows = ahead.U8() == 0;
+    const bool nameFollows = (form_ == Form::kBinaryByteCodes || ahead.U8() == 0) && ahead.U8() >= '0';
+    smallIntegersAreBytes_ = !zeroFollows || nameFollows;
+  }
+  return *smallIntegersAreBytes_ ? ReadNumber<std::uint8_t>() : ReadNumber<std::int16_t>();
+}
+
+bool CDxfGroupReader::ReadChunk() {
+  ByteCursor length(file_.Read(1));
+  const std::size_t size = length.U8();
+  text_ = AsText(file_.Read(size));
+  return length.Ok() && text_.size() == size;
+}
+
+template <typename Number>
+bool CDxfGroupReader::ReadNumber() {
+  ByteCursor bytes(file_.Read(sizeof(Number)));
+  number_ = static_cast<double>(bytes.Read<Number>());
+  return bytes.Ok();
+}
+
+bool CDxfGroupReader::End() {
+  ended_ = true;
+  code_ = 0;
+  text_ = {};
+  number_.reset();
+  return false;
+}
+
+}  // namespace korvo
