@@ -16,10 +16,10 @@ const Shape* FindIn(const std::unordered_map<int, Shape>& shapes, int code) {
 
 }  // namespace
 
-CShapeFont::CShapeFont(std::span<const ShapeRecord> records, Numbering numbering)
+CShapeFont::CShapeFont(std::span<const StoredShape> records, Numbering numbering)
     : numbering_(numbering) {
   bool extended = false;
-  for (const ShapeRecord& record : records) {
+  for (const StoredShape& record : records) {
     extended = extended || record.code > kHighestDirectCode;
     if (record.bytes.empty()) continue;
     if (extended) {
@@ -34,9 +34,9 @@ const Shape* CShapeFont::FindExtended(int code) const {
   return FindIn(extendedList_, code);
 }
 
-CGlyphIndex::CGlyphIndex(const LeadBytes& leadBytes, std::span<const ShapeRecord> records)
+CGlyphIndex::CGlyphIndex(const LeadBytes& leadBytes, std::span<const StoredShape> records)
     : leadBytes_(leadBytes) {
-  for (const ShapeRecord& record : records) {
+  for (const StoredShape& record : records) {
     if (!record.bytes.empty()) glyphs_.try_emplace(record.code, SplitRecord(record.bytes));
   }
 }

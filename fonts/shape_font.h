@@ -17,7 +17,7 @@ namespace korvo {
 inline constexpr std::uint16_t kInformationShape = 0;
 
 // One shape as a file stores it: its name, a NUL and its shape codes.
-struct ShapeRecord {
+struct StoredShape {
   std::uint16_t code = 0;
   ByteSpan bytes;
 };
@@ -36,7 +36,7 @@ class CShapeFont {
 
   // Direct codes count only ahead of the first higher one. Of two records with one code the later
   // holds when the code is direct, the earlier when it is not.
-  CShapeFont(std::span<const ShapeRecord> records, Numbering numbering);
+  CShapeFont(std::span<const StoredShape> records, Numbering numbering);
 
   bool IsUnicode() const { return numbering_ == Numbering::kUnicode; }
 
@@ -66,7 +66,7 @@ class CGlyphIndex {
   using LeadBytes = std::bitset<256>;
 
   // Of two records with one code the earlier holds; an empty record is none.
-  CGlyphIndex(const LeadBytes& leadBytes, std::span<const ShapeRecord> records);
+  CGlyphIndex(const LeadBytes& leadBytes, std::span<const StoredShape> records);
 
   // The pair 0, 0 is the information glyph: above, below, modes and the width of a character.
   GlyphLookup Find(std::uint8_t lead, std::uint8_t trail) const;

@@ -7,7 +7,7 @@
 namespace korvo {
 namespace {
 
-using Records = std::vector<ShapeRecord>;
+using Records = std::vector<StoredShape>;
 
 ByteSpan ReadRecordBytes(ByteCursor& body) {
   const std::uint16_t length = body.U16();
@@ -35,7 +35,7 @@ std::optional<Records> ReadExtendedFont(ByteCursor offsets) {
   Records records(offsets.U16());
   ByteCursor body = offsets;
   bool extended = false;
-  for (ShapeRecord& record : records) {
+  for (StoredShape& record : records) {
     if (!extended) body.Seek(offsets.U32());
     record.code = body.U16();
     record.bytes = ReadRecordBytes(body);

@@ -32,8 +32,8 @@ std::unique_ptr<CShapeFont> LoadShapesFont(ByteSpan file) {
   if (!body.Require(count, kCodeAndLengthSize)) return nullptr;
 
   ByteCursor index(body.Bytes(count * kCodeAndLengthSize));
-  std::vector<ShapeRecord> records(count);
-  for (ShapeRecord& record : records) {
+  std::vector<StoredShape> records(count);
+  for (StoredShape& record : records) {
     record.code = index.U16();
     record.bytes = body.Bytes(index.U16());
   }
@@ -48,14 +48,14 @@ std::unique_ptr<CShapeFont> LoadUnifont(ByteSpan file) {
   const int count = body.I16();
   if (!body.Require(count, kCodeAndLengthSize)) return nullptr;
 
-  std::vector<ShapeRecord> records(count);
-  for (ShapeRecord& record : records) {
+  std::vector<StoredShape> records(count);
+  for (StoredShape& record : records) {
     record.code = body.U16();
     record.bytes = body.Bytes(body.U16());
   }
   if (!body.Ok()) return nullptr;
   std::stable_sort(records.begin(), records.end(),
-                   [](const ShapeRecord& a, const ShapeRecord& b) { return a.code < b.code; });
+                   [](const StoredShape& a, const StoredShape& b) { return a.code < b.code; });
   return std::make_unique<CShapeFont>(records, CShapeFont::Numbering::kUnicode);
 }
 
@@ -100,7 +100,7 @@ std::unique_ptr<CGlyphIndex> LoadGlyphIndex(ByteSpan file, std::size_t position)
   const CGlyphIndex::LeadBytes leadBytes = ReadLeadBytes(index, rangeCount);
   if (glyphCount == 0 || !index.Require(glyphCount, kGlyphEntrySize)) return nullptr;
 
-  std::vector<ShapeRecord> records;
+  std::vector<StoredShape> records;
   for (int entry = 0; entry < glyphCount; ++entry) {
     const std::uint16_t code = index.U16();
     const std::uint16_t length = index.U16();

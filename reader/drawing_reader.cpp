@@ -133,7 +133,8 @@ bool CDrawingReader::Fail(ReaderError error) {
 }
 
 void CDrawingReader::LoadStyleFonts() {
-  while (const StyleRecord* style = tables_.styles.GetAt(static_cast<int>(shapeFonts_->GetCount()))) {
+  while (const StyleRecord* style =
+             tables_.styles.GetAt(static_cast<int>(shapeFonts_->GetCount()))) {
     shapeFonts_->LoadStyleFont(style->fontFile, style->bigFontFile);
   }
 }

@@ -22,9 +22,7 @@ TableIndex DrawingTables::FindOrDeclareLayer(std::string_view name) {
 }
 
 void DrawingTables::DropXrefDependentSymbols() {
-  const auto isDependent = [](const TableRecord& entry) {
-    return IsXrefDependentName(entry.name);
-  };
+  const auto isDependent = [](const TableRecord& entry) { return IsXrefDependentName(entry.name); };
   blocks.RemoveIf(isDependent);
   layers.RemoveIf(isDependent);
   styles.RemoveIf(isDependent);

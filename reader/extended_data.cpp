@@ -56,7 +56,8 @@ std::optional<EedItem> ReadRelease13Item(ByteCursor& bytes, const DrawingTables&
   EedItem item{static_cast<EedCode>(code)};
   if (code > kApplicationCode && code <= kApplicationCode + kHandleSize) {
     item.code = EedCode::kApplication;
-    item.integer = tables.appIds.FindByHandle(HandleFromBytes(bytes.Bytes(code - kApplicationCode)));
+    item.integer =
+        tables.appIds.FindByHandle(HandleFromBytes(bytes.Bytes(code - kApplicationCode)));
   } else if (item.code == EedCode::kLayer) {
     item.integer = tables.layers.FindByHandle(HandleFromBytes(bytes.Bytes(kHandleSize)));
   } else if (item.code == EedCode::kString) {

@@ -217,9 +217,9 @@ std::span<const HeaderVariable> AllHeaderVariables() {
 }
 
 const HeaderVariable* FindHeaderVariable(std::string_view name) {
-  const auto* found =
-      std::find_if(std::begin(kVariables), std::end(kVariables),
-                   [&](const HeaderVariable& variable) { return EqualsNoCase(variable.name, name); });
+  const auto* found = std::find_if(
+      std::begin(kVariables), std::end(kVariables),
+      [&](const HeaderVariable& variable) { return EqualsNoCase(variable.name, name); });
   return found == std::end(kVariables) ? nullptr : found;
 }
 

@@ -48,7 +48,8 @@ CTableMerge::CTableMerge(DrawingTables& host, const DrawingTables& reference,
   styles_ = Append(host.styles, reference.styles, otherPrefix);
   dimStyles_ = Append(host.dimStyles, reference.dimStyles, otherPrefix);
   appIds_ = Append(host.appIds, reference.appIds, otherPrefix, [&](const AppIdRecord& app) {
-    return is13 && EqualsNoCase(app.name, kAcadAppName) ? host.appIds.FindByName(app.name) : kNoIndex;
+    return is13 && EqualsNoCase(app.name, kAcadAppName) ? host.appIds.FindByName(app.name)
+                                                        : kNoIndex;
   });
   linetypes_ = Append(host.linetypes, reference.linetypes, otherPrefix, [&](const auto& type) {
     return is13 && IsBuiltInLinetype(type.name) ? host.linetypes.FindByName(type.name) : kNoIndex;

@@ -44,11 +44,12 @@ struct TableRecord {
 
 // Of such an entry, unless it is a block, release 12 keeps only the flags and the place.
 template <typename Record>
-void ForgetIfDeletedOrDependent(Record& entry) {
+bool ForgetIfDeletedOrDependent(Record& entry) {
   const std::uint8_t flags = entry.flags;
-  if ((flags & (Record::kDeleted | Record::kDependent | Record::kResolved)) == 0) return;
+  if ((flags & (Record::kDeleted | Record::kDependent | Record::kResolved)) == 0) return false;
   entry = Record();
   entry.flags = flags;
+  return true;
 }
 
 struct LayerRecord : TableRecord {

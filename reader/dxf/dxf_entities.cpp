@@ -124,11 +124,8 @@ constexpr DxfField<CircleRecord> kCircleGroups[] = {
 };
 
 constexpr DxfField<ArcRecord> kArcGroups[] = {
-    {30, &ArcRecord::elevation},
-    {10, &ArcRecord::center},
-    {40, &ArcRecord::radius},
-    {50, &ArcRecord::startAngle},
-    {51, &ArcRecord::endAngle},
+    {30, &ArcRecord::elevation},  {10, &ArcRecord::center},   {40, &ArcRecord::radius},
+    {50, &ArcRecord::startAngle}, {51, &ArcRecord::endAngle},
 };
 
 constexpr DxfField<ShapeRecord> kShapeGroups[] = {
@@ -167,12 +164,9 @@ constexpr DxfField<AttributeRecord> kAttributeGroups[] = {
 };
 
 constexpr DxfField<BlockBeginRecord> kBlockGroups[] = {
-    {30, &BlockBeginRecord::elevation},
-    {10, &BlockBeginRecord::basePoint},
-    {1, &BlockBeginRecord::xrefPath},
-    {2, &BlockBeginRecord::name},
-    {3, &BlockBeginRecord::name2},
-    {70, &BlockBeginRecord::blockFlags},
+    {30, &BlockBeginRecord::elevation}, {10, &BlockBeginRecord::basePoint},
+    {1, &BlockBeginRecord::xrefPath},   {2, &BlockBeginRecord::name},
+    {3, &BlockBeginRecord::name2},      {70, &BlockBeginRecord::blockFlags},
 };
 
 constexpr DxfField<InsertRecord> kInsertGroups[] = {
@@ -191,29 +185,19 @@ constexpr DxfField<InsertRecord> kInsertGroups[] = {
 };
 
 constexpr DxfField<PolylineRecord> kPolylineGroups[] = {
-    {10, &PolylineRecord::elevationPoint},
-    {40, &PolylineRecord::startWidth},
-    {41, &PolylineRecord::endWidth},
-    {66, &PolylineRecord::verticesFollow},
-    {70, &PolylineRecord::polylineFlags},
-    {71, &PolylineRecord::meshM},
-    {72, &PolylineRecord::meshN},
-    {73, &PolylineRecord::smoothM},
-    {74, &PolylineRecord::smoothN},
-    {75, &PolylineRecord::smoothType},
+    {10, &PolylineRecord::elevationPoint}, {40, &PolylineRecord::startWidth},
+    {41, &PolylineRecord::endWidth},       {66, &PolylineRecord::verticesFollow},
+    {70, &PolylineRecord::polylineFlags},  {71, &PolylineRecord::meshM},
+    {72, &PolylineRecord::meshN},          {73, &PolylineRecord::smoothM},
+    {74, &PolylineRecord::smoothN},        {75, &PolylineRecord::smoothType},
 };
 
 constexpr DxfField<VertexRecord> kVertexGroups[] = {
-    {30, &VertexRecord::elevation},
-    {10, &VertexRecord::location},
-    {40, &VertexRecord::startWidth},
-    {41, &VertexRecord::endWidth},
-    {42, &VertexRecord::bulge},
-    {50, &VertexRecord::tangentDirection},
-    {70, &VertexRecord::vertexFlags},
-    {71, ReadFaceVertex<0>},
-    {72, ReadFaceVertex<1>},
-    {73, ReadFaceVertex<2>},
+    {30, &VertexRecord::elevation},   {10, &VertexRecord::location},
+    {40, &VertexRecord::startWidth},  {41, &VertexRecord::endWidth},
+    {42, &VertexRecord::bulge},       {50, &VertexRecord::tangentDirection},
+    {70, &VertexRecord::vertexFlags}, {71, ReadFaceVertex<0>},
+    {72, ReadFaceVertex<1>},          {73, ReadFaceVertex<2>},
     {74, ReadFaceVertex<3>},
 };
 

@@ -22,12 +22,15 @@ struct CodeRange {
 };
 
 constexpr CodeRange kBinaryForms[] = {
-    {10, 59, ValueForm::kReal},     {60, 79, ValueForm::kShort},     {90, 99, ValueForm::kLong},
-    {110, 149, ValueForm::kReal},   {160, 169, ValueForm::kHuge},    {170, 179, ValueForm::kShort},
-    {210, 239, ValueForm::kReal},   {270, 279, ValueForm::kShort},   {280, 289, ValueForm::kSmall},
-    {290, 299, ValueForm::kByte},   {310, 319, ValueForm::kChunk},   {370, 389, ValueForm::kShort},
-    {400, 409, ValueForm::kShort},  {420, 429, ValueForm::kLong},    {440, 459, ValueForm::kLong},
-    {460, 469, ValueForm::kReal},   {1004, 1004, ValueForm::kChunk}, {1010, 1059, ValueForm::kReal},
+    {10, 59, ValueForm::kReal},      {60, 79, ValueForm::kShort},
+    {90, 99, ValueForm::kLong},      {110, 149, ValueForm::kReal},
+    {160, 169, ValueForm::kHuge},    {170, 179, ValueForm::kShort},
+    {210, 239, ValueForm::kReal},    {270, 279, ValueForm::kShort},
+    {280, 289, ValueForm::kSmall},   {290, 299, ValueForm::kByte},
+    {310, 319, ValueForm::kChunk},   {370, 389, ValueForm::kShort},
+    {400, 409, ValueForm::kShort},   {420, 429, ValueForm::kLong},
+    {440, 459, ValueForm::kLong},    {460, 469, ValueForm::kReal},
+    {1004, 1004, ValueForm::kChunk}, {1010, 1059, ValueForm::kReal},
     {1060, 1070, ValueForm::kShort}, {1071, 1071, ValueForm::kLong},
 };
 
@@ -163,7 +166,8 @@ bool CDxfGroupReader::ReadSmallInteger() {
     ByteCursor ahead(file_.Peek(4));
     ahead.Skip(1);
     const bool zeroFollows = ahead.U8() == 0;
-    const bool nameFollows = (form_ == Form::kBinaryByteCodes || ahead.U8() == 0) && ahead.U8() >= '0';
+    const bool nameFollows =
+        (form_ == Form::kBinaryByteCodes || ahead.U8() == 0) && ahead.U8() >= '0';
     smallIntegersAreBytes_ = !zeroFollows || nameFollows;
   }
   return *smallIntegersAreBytes_ ? ReadNumber<std::uint8_t>() : ReadNumber<std::int16_t>();

@@ -115,7 +115,8 @@ bool CDxfSections::ReadEntities(const std::function<void(EntityRecordPtr)>& take
   if (!std::exchange(atEntities_, false)) return true;
   groups_.NextObject();
   while (!groups_.IsObject("ENDSEC")) {
-    if (groups_.HasEnded() || groups_.IsObject("EOF")) return reader_.Fail(ReaderError::kReadFailed);
+    if (groups_.HasEnded() || groups_.IsObject("EOF"))
+      return reader_.Fail(ReaderError::kReadFailed);
     if (EntityRecordPtr record = ReadEntity()) {
       ResolveNames(*record);
       take(std::move(record));

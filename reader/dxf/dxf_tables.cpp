@@ -48,34 +48,21 @@ constexpr DxfField<LayerEntry> kLayerGroups[] = {
 };
 
 constexpr DxfField<LinetypeEntry> kLinetypeGroups[] = {
-    {3, &LinetypeEntry::description},
-    {40, &LinetypeEntry::patternLength},
-    {49, ReadDash},
-    {72, &LinetypeEntry::alignment},
-    {73, &LinetypeEntry::dashCount},
-    {74, ReadDashShape},
+    {3, &LinetypeEntry::description}, {40, &LinetypeEntry::patternLength}, {49, ReadDash},
+    {72, &LinetypeEntry::alignment},  {73, &LinetypeEntry::dashCount},     {74, ReadDashShape},
 };
 
 constexpr DxfField<StyleRecord> kStyleGroups[] = {
-    {3, &StyleRecord::fontFile},
-    {4, &StyleRecord::bigFontFile},
-    {40, &StyleRecord::fixedHeight},
-    {41, &StyleRecord::widthFactor},
-    {42, &StyleRecord::lastHeight},
-    {50, &StyleRecord::obliqueAngle},
+    {3, &StyleRecord::fontFile},     {4, &StyleRecord::bigFontFile},
+    {40, &StyleRecord::fixedHeight}, {41, &StyleRecord::widthFactor},
+    {42, &StyleRecord::lastHeight},  {50, &StyleRecord::obliqueAngle},
     {71, &StyleRecord::generation},
 };
 
 constexpr DxfField<ViewRecord> kViewGroups[] = {
-    {10, &ViewRecord::center},
-    {11, &ViewRecord::direction},
-    {12, &ViewRecord::target},
-    {40, &ViewRecord::height},
-    {41, &ViewRecord::width},
-    {42, &ViewRecord::lensLength},
-    {43, &ViewRecord::frontClip},
-    {44, &ViewRecord::backClip},
-    {50, &ViewRecord::twistAngle},
+    {10, &ViewRecord::center},    {11, &ViewRecord::direction}, {12, &ViewRecord::target},
+    {40, &ViewRecord::height},    {41, &ViewRecord::width},     {42, &ViewRecord::lensLength},
+    {43, &ViewRecord::frontClip}, {44, &ViewRecord::backClip},  {50, &ViewRecord::twistAngle},
     {71, &ViewRecord::viewMode},
 };
 
@@ -86,28 +73,17 @@ constexpr DxfField<UcsRecord> kUcsGroups[] = {
 };
 
 constexpr DxfField<VportRecord> kVportGroups[] = {
-    {10, &VportRecord::lowerLeft},
-    {11, &VportRecord::upperRight},
-    {12, &VportRecord::viewCenter},
-    {13, &VportRecord::snapBase},
-    {14, &VportRecord::snapSpacing},
-    {15, &VportRecord::gridSpacing},
-    {16, &VportRecord::viewDirection},
-    {17, &VportRecord::viewTarget},
-    {40, &VportRecord::viewHeight},
-    {41, &VportRecord::aspectRatio},
-    {42, &VportRecord::lensLength},
-    {43, &VportRecord::frontClip},
-    {44, &VportRecord::backClip},
-    {50, &VportRecord::snapAngle},
-    {51, &VportRecord::twistAngle},
-    {71, &VportRecord::viewMode},
-    {72, &VportRecord::circleZoom},
-    {73, &VportRecord::fastZoom},
-    {74, &VportRecord::ucsIcon},
-    {75, &VportRecord::snapOn},
-    {76, &VportRecord::gridOn},
-    {77, &VportRecord::snapStyle},
+    {10, &VportRecord::lowerLeft},     {11, &VportRecord::upperRight},
+    {12, &VportRecord::viewCenter},    {13, &VportRecord::snapBase},
+    {14, &VportRecord::snapSpacing},   {15, &VportRecord::gridSpacing},
+    {16, &VportRecord::viewDirection}, {17, &VportRecord::viewTarget},
+    {40, &VportRecord::viewHeight},    {41, &VportRecord::aspectRatio},
+    {42, &VportRecord::lensLength},    {43, &VportRecord::frontClip},
+    {44, &VportRecord::backClip},      {50, &VportRecord::snapAngle},
+    {51, &VportRecord::twistAngle},    {71, &VportRecord::viewMode},
+    {72, &VportRecord::circleZoom},    {73, &VportRecord::fastZoom},
+    {74, &VportRecord::ucsIcon},       {75, &VportRecord::snapOn},
+    {76, &VportRecord::gridOn},        {77, &VportRecord::snapStyle},
     {78, &VportRecord::snapIsopair},
 };
 
@@ -254,7 +230,8 @@ class CTablesSection {
     Record entry;
     TableRecord& head = entry;
     while (context_.groups.NextField()) {
-      if (ApplyGroup(context_, entry, fields) || ApplyGroup(context_, head, kCommonGroups)) continue;
+      if (ApplyGroup(context_, entry, fields) || ApplyGroup(context_, head, kCommonGroups))
+        continue;
       if (is13) ApplyGroup(context_, head, kCommonGroupsOf13);
     }
     if (!is13) ForgetIfDeletedOrDependent(entry);

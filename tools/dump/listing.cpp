@@ -1,0 +1,94 @@
+#include "tools/dump/listing.h"
+
+#include <map>
+
+#include "document/drawing_loader.h"
+#include "reader/entity_kinds.h"
+#include "tools/dump/record_lines.h"
+
+namespace korvo::dump {
+namespace {
+
+class CLister final : public CDrawingLoader {
+ public:
+  explicit CLister(std::ostream& out) : out_(out) {}
+
+  void OnEntity(EntityRecordPtr record) override { Print(*record); }
+  void OnBlockEntity(EntityRecordPtr record) override { Print(*record); }
+
+  void ListHeader() {
+    out_ << "header\n";
+    for (const HeaderVariable& variable : AllHeaderVariables()) {
+      const std::optional<HeaderValue> value = GetReader().GetHeaderVariable(variable.name);
+      if (!value) continue;
+      const std::string text = std::visit([](const auto& held) { return Format(held); }, *value);
+      out_ << "  " << ToUpper(variable.name) << ' ' << text << '\n';
+    }
+  }
+
+  // External references add blocks on the way. A BLOCK record comes behind its contents.
+  void ListBlocks() {
+    for (int index = 0; index < GetTables().blocks.GetCount(); ++index) {
+      out_ << "block " << EntryName(GetTables().blocks, index) << '\n';
+      if (const auto block = LoadBlock(index)) Print(*block);
+    }
+  }
+
+ private:
+  void Print(const EntityRecord& record) {
+    out_ << "  " << EntityLine(record, GetTables()) << '\n';
+  }
+
+  std::ostream& out_;
+};
+
+class CCounter final : public CDrawingLoader {
+ public:
+  void OnEntity(EntityRecordPtr record) override { ++counts_[record->kind]; }
+
+  void Print(std::ostream& out) const {
+    std::map<std::string_view, std::size_t> byName;
+    for (const auto& [kind, count] : counts_) {
+      // Release 13 closes model space like a block.
+      if (kind != EntityKind::kEndBlock) byName[DxfNameOf(kind)] += count;
+    }
+    for (const auto& [name, count] : byName) {
+      out << name << ' ' << count << '\n';
+    }
+  }
+
+ private:
+  std::map<EntityKind, std::size_t> counts_;
+};
+
+bool OpenAndPrintVersion(CDrawingLoader& loader, const std::string& path, std::ostream& out) {
+  if (!loader.Open(path) || !loader.LoadTables()) return false;
+  out << "version " << loader.GetReader().GetVersion() << '\n';
+  return true;
+}
+
+}  // namespace
+
+ReaderError List(const std::string& path, std::ostream& out) {
+  CLister lister(out);
+  if (OpenAndPrintVersion(lister, path, out)) {
+    lister.ListHeader();
+    out << "entities\n";
+    lister.LoadEntities();
+    lister.ListBlocks();
+    // Last, since entities and external references add to them.
+    ListTables(out, lister.GetTables());
+  }
+  return lister.GetError();
+}
+
+ReaderError Summarize(const std::string& path, std::ostream& out) {
+  CCounter counter;
+  if (OpenAndPrintVersion(counter, path, out)) {
+    counter.LoadEntities();
+    counter.Print(out);
+  }
+  return counter.GetError();
+}
+
+}  // namespace korvo::dump
