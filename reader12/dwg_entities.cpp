@@ -202,6 +202,14 @@ void ReadBody(Body& body, VertexRecord& vertex) {
   }
 }
 
+// Files usually leave out this point's z. Only the record's length tells.
+Point3D ReadArcPoint(Body& body) {
+  const int laterReals = body.Has(7) + body.Has(8) + body.Has(10) + body.Has(13) + 3 * body.Has(14);
+  const std::size_t sizeWithZ =
+      (3 + laterReals) * sizeof(double) + body.Has(15) * sizeof(TableIndex);
+  return body.Remaining() >= sizeWithZ ? body.Point3() : body.Point2();
+}
+
 void ReadBody(Body& body, DimensionRecord& dimension) {
   dimension.blockIndex = body.I16();
   dimension.definitionPoint = body.Point3();
@@ -212,7 +220,7 @@ void ReadBody(Body& body, DimensionRecord& dimension) {
   if (body.Has(3)) dimension.defPoint2 = body.Point3();
   if (body.Has(4)) dimension.defPoint3 = body.Point3();
   if (body.Has(5)) dimension.defPoint4 = body.Point3();
-  if (body.Has(6)) dimension.arcPoint = body.Point3();
+  if (body.Has(6)) dimension.arcPoint = ReadArcPoint(body);
   if (body.Has(7)) dimension.leaderLength = body.Double();
   if (body.Has(8)) dimension.rotation = body.Angle();
   if (body.Has(10)) dimension.textRotation = body.Angle();
