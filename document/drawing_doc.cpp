@@ -57,6 +57,12 @@ void CDrawingDoc::Open(std::string name, DrawingSource source) {
 }
 
 void CDrawingDoc::Close() {
+  if (redlineFile_ && source_ == DrawingSource::kDownload) {
+    redlineFile_->Remove();
+  } else if (settings_.saveRedlineOnExit) {
+    WriteRedlineFile();
+  }
+  redlineFile_.reset();
   drawing_.reset();
   progress_ = Progress::kUnread;
 }
@@ -87,10 +93,17 @@ bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try 
   SetDrawingMode(SpaceMode::kTiled);
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   settings_.enableLtscale = false;
+  CRedlineFile redlineFile = ReadRedlineFile();
+  if (drawing_.get() != &drawing) return true;  // the host has moved on to another
 
   dc.FillRect(rect, drawing.State().background);
   const ScopedLtscale ltscale(drawing.State(), settings_);
   progress_ = drawing.ReadEntities(dc) == kSuccess ? Progress::kRead : Progress::kPartlyRead;
+  if (redlineFile.ReadLayers(drawing.State())) {
+    dc.FillRect(rect, drawing.State().background);
+    Redraw(drawing, dc, rect);
+  }
+  redlineFile_ = std::move(redlineFile);
   readTime_ = TickCount() - start;
   activeViewport = 0;
   return true;
@@ -108,6 +121,28 @@ void CDrawingDoc::Redraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {
   drawTime_ = TickCount() - start;
 } catch (const std::bad_alloc&) {
   ShowMessage("Memory exception! Pl. Contact BRIX Inc.!!!", "Fatal Error", MessageOwner::kNone);
+}
+
+CRedlineFile CDrawingDoc::ReadRedlineFile() {
+  // A download has a new name each time; a file that goes with that name is another drawing's.
+  if (source_ == DrawingSource::kDownload) return {fileName_, settings_.drawingName};
+  CRedlineFile file(fileName_, fileName_);
+  if (settings_.openWithRedline) file.Read(Contents());
+  return file;
+}
+
+bool CDrawingDoc::WriteRedlineFile() try {
+  return redlineFile_ && redlineFile_->Write(Contents());
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+bool CDrawingDoc::WriteRedlineCopy() {
+  return redlineFile_ && redlineFile_->WriteCopy(Contents());
+}
+
+RedlineContents CDrawingDoc::Contents() {
+  return {settings_, backColor_, drawing_->State(), drawing_->Redlines()};
 }
 
 ResultCode CDrawingDoc::DrawActiveViewport(CDC& dc, const Rect& rect) {

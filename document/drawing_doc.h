@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/drawing.h"
+#include "document/redline_file.h"
 #include "document/viewer_settings.h"
 #include "drawing/result_codes.h"
 #include "platform/dc.h"
@@ -37,6 +39,9 @@ class CDrawingDoc {
   void Open(std::string name, DrawingSource source = DrawingSource::kLocalFile);
   // Lets go of the drawing, after saving its markup if the settings ask for that.
   void Close();
+  // The drawing's own redline file, and a copy to hand on. False before the drawing is read.
+  bool WriteRedlineFile();
+  bool WriteRedlineCopy();
 
   // False when there is no drawing, or none after the attempt to read it.
   bool Draw(CDC& dc, const Rect& rect);
@@ -72,6 +77,8 @@ class CDrawingDoc {
 
   bool ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect);
   void Redraw(CDrawing& drawing, CDC& dc, const Rect& rect);
+  CRedlineFile ReadRedlineFile();
+  RedlineContents Contents();
 
   ViewerSettings& settings_;
   CBackColorSource& backColor_;
@@ -80,6 +87,7 @@ class CDrawingDoc {
   Progress progress_ = Progress::kUnread;
   std::string fileName_;
   DrawingSource source_ = DrawingSource::kLocalFile;
+  std::optional<CRedlineFile> redlineFile_;  // once the drawing has been read
   SpaceMode drawingMode_ = SpaceMode::kTiled;
   std::uint32_t readTime_ = 0;
   std::uint32_t drawTime_ = 0;

@@ -57,7 +57,20 @@ CRedlineFile::CRedlineFile(std::string drawingPath, std::string_view drawingName
 
 void CRedlineFile::Read(const RedlineContents& contents) {
   std::optional<Bytes> bytes = ReadWholeFile(path_, kMaxFileLength);
-  if (bytes && DecodeRedlineFile(*bytes, drawingName_, contents)) knownFile_ = std::move(*bytes);
+  if (!bytes) return;
+  const std::optional<ByteSpan> rest = DecodeUpToLayers(*bytes, drawingName_, contents);
+  if (!rest) return;
+  layersPosition_ = bytes->size() - rest->size();
+  unfinishedFile_ = std::move(*bytes);
+  ReadLayers(contents.state);
+}
+
+bool CRedlineFile::ReadLayers(CDrawingState& state) {
+  if (unfinishedFile_.empty()) return false;
+  const LayerOutcome outcome =
+      DecodeLayers(ByteSpan(unfinishedFile_).subspan(layersPosition_), state);
+  if (outcome != LayerOutcome::kUnfit) knownFile_ = std::exchange(unfinishedFile_, {});
+  return outcome == LayerOutcome::kChanged;
 }
 
 bool CRedlineFile::Write(const RedlineContents& contents) {

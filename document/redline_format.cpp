@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <string>
 
 #include "drawing/drawing_state.h"
@@ -78,7 +77,7 @@ void ReadAim(ByteCursor& file, View& view) {
   view.pan = file.Read<Point2D>();
 }
 
-// A view that is not is passed over: it is no reason to give up the markup behind it.
+// A stored view that is not finite is passed over: it is no reason to give up the markup behind it.
 bool IsFinite(const View& view) {
   const double numbers[] = {view.height, view.aspect,    view.center.x, view.center.y,
                             view.lens,   view.frontClip, view.backClip, view.twist,
@@ -144,26 +143,11 @@ bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
   return file.Ok();
 }
 
-// Layers
-
 void WriteLayers(ByteWriter& file, const CDrawingState& state) {
   file.Text(kLayersTag).I32(state.layers.Count());
   for (const LayerRecord& layer : state.layers) {
     file.I16(layer.color).U8(layer.flags).I16(layer.linetype);
   }
-}
-
-bool ReadLayers(ByteCursor& file, CDrawingState& state) {
-  constexpr std::size_t kRecordSize = 5;
-  const int count = state.layers.Count();
-  if (!ReadTag(file, kLayersTag) || file.I32() != count) return false;
-  if (!file.Require(count, kRecordSize)) return false;
-  for (LayerRecord& layer : state.layers) {
-    layer.color = file.I16();
-    layer.flags = file.U8();
-    layer.linetype = file.I16();
-  }
-  return true;
 }
 
 }  // namespace
@@ -180,12 +164,31 @@ std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
   return file.Take();
 }
 
-bool DecodeRedlineFile(ByteSpan bytes, std::string_view drawingName,
-                       const RedlineContents& contents) {
+std::optional<ByteSpan> DecodeUpToLayers(ByteSpan bytes, std::string_view drawingName,
+                                         const RedlineContents& contents) {
   ByteCursor file(bytes);
-  return ReadHeader(file, drawingName, contents) && ReadViewports(file, contents.state) &&
-         ReadNamedViews(file, contents.state) && contents.markup.Read(file) &&
-         ReadLayers(file, contents.state);
+  const bool sound = ReadHeader(file, drawingName, contents) &&
+                     ReadViewports(file, contents.state) && ReadNamedViews(file, contents.state) &&
+                     contents.markup.Read(file);
+  if (!sound) return std::nullopt;
+  return file.Bytes(file.Remaining());
+}
+
+LayerOutcome DecodeLayers(ByteSpan rest, CDrawingState& state) {
+  ByteWriter current;
+  WriteLayers(current, state);
+  if (AsText(rest).starts_with(AsText(current.View()))) return LayerOutcome::kUnchanged;
+
+  ByteCursor file(rest);
+  const bool fits = rest.size() >= current.Size() && ReadTag(file, kLayersTag) &&
+                    file.I32() == state.layers.Count();
+  if (!fits) return LayerOutcome::kUnfit;
+  for (LayerRecord& layer : state.layers) {
+    layer.color = file.I16();
+    layer.flags = file.U8();
+    layer.linetype = file.I16();
+  }
+  return LayerOutcome::kChanged;
 }
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,14 @@ struct RedlineContents {
 std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
                                             const RedlineContents& contents);
 
-// Restores one part after another, up to the first that is damaged or does not fit the drawing.
-// True when there was none.
-bool DecodeRedlineFile(ByteSpan bytes, std::string_view drawingName,
-                       const RedlineContents& contents);
+// Restores everything before the layers, up to the first part that is damaged or does not fit the
+// drawing. Gives the rest of the file, or none when there was such a part.
+std::optional<ByteSpan> DecodeUpToLayers(ByteSpan bytes, std::string_view drawingName,
+                                         const RedlineContents& contents);
+
+enum class LayerOutcome { kUnfit, kUnchanged, kChanged };
+
+// Restores all of the layers or none.
+LayerOutcome DecodeLayers(ByteSpan rest, CDrawingState& state);
 
 }  // namespace korvo

@@ -38,6 +38,7 @@ class CRedlineManager {
   ResultCode SelectAt(Point point, CDC& dc);
   // Deselects a stored object. One that is being built is stored with `commit`, else discarded.
   ResultCode StopSelection(CDC& dc, bool commit);
+  bool HasSelection() const { return edited_ != nullptr; }
   // For the current object and all new ones.
   void SetColor(ColorRef color, CDC& dc);
 
