@@ -1,0 +1,210 @@
+#include "drawing/zoom.h"
+
+#include <functional>
+#include <limits>
+
+#include "drawing/scroll.h"
+#include "tests/drawing/view_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using Zoom = ViewFixture;
+
+TEST_F(Zoom, ExtentsFillTheViewportWhateverCameBefore) {
+  tile.view.target = {3, 4};
+  Pan(state, 0, 17, 5);
+  EXPECT_EQ(ZoomExtents(state, 0), kSuccess);
+  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(1, 1));
+  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(401, 201));
+
+  tile.view.target = {3, 4};
+  tile.view.twist = kQuarterTurn;
+  tile.Update();
+  ZoomExtents(state, 0);
+  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(1, 1));
+  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(151, 301));
+}
+
+TEST_F(Zoom, FlatExtentsStillShow) {
+  state.extents = {{10, 10}, {30, 10}};
+  ZoomExtents(state, 0);
+  EXPECT_EQ(tile.view.height, 1.0);
+  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(401, 1));
+
+  state.extents = {{10, 10}, {10, 20}};
+  ZoomExtents(state, 0);
+  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(151, 301));
+}
+
+TEST_F(Zoom, LimitsAreShownOnlyInAPlanThatTheyHold) {
+  state.limits = {{10, 0}, {90, 20}};
+  ZoomAll(state, 0);
+  state.SetScreenRect(kOutput);
+  EXPECT_THAT(tile.WorldToScreen({10, 0}), IsAt(1, 1));
+  EXPECT_THAT(tile.WorldToScreen({90, 20}), IsAt(401, 101));
+
+  tile.view.direction = {0, -1, 1};
+  tile.Update();
+  ZoomAll(state, 0);
+  EXPECT_NEAR(tile.view.Width(), 20, 1e-9);
+
+  SetViewPoint(state, 0, kZAxis);
+  state.limits.min.x = 11;
+  ZoomAll(state, 0);
+  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(401, 201));
+}
+
+TEST_F(Zoom, PickedWindowIsWhatIsShownAlsoAfterAPan) {
+  Pan(state, 0, 50, -20);
+  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(151, 81));
+  EXPECT_EQ(ZoomWindow(state, 0, {191, 81}, {151, 111}), kSuccess);
+  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(1, 1));
+  EXPECT_THAT(tile.WorldToScreen({14, 13}), IsAt(401, 301));
+}
+
+TEST_F(Zoom, WindowInAnObliqueTwistedView) {
+  tile.view.direction = {1, 2, 3};
+  tile.view.target = {3, 4, 5};
+  tile.view.twist = 0.7;
+  tile.Update();
+  const Point3D corner = tile.ScreenToWorld({100, 100});
+  const Point3D opposite = tile.ScreenToWorld({140, 130});
+  ZoomWindow(state, 0, {100, 100}, {140, 130});
+  EXPECT_THAT(tile.WorldToScreen(corner), IsAt(1, 1));
+  EXPECT_THAT(tile.WorldToScreen(opposite), IsAt(401, 301));
+}
+
+TEST_F(Zoom, HistoryGoesBackFiveViews) {
+  for (int zoom = 0; zoom < 6; ++zoom) {
+    ZoomScale(state, 0, 2);
+  }
+  EXPECT_EQ(tile.view.height, 30.0 / 64);
+  for (int step = 0; step < 5; ++step) {
+    EXPECT_EQ(ZoomPrevious(state, 0), kSuccess);
+  }
+  EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+  EXPECT_THAT(tile.WorldToScreen({21, 15}), IsAt(221, 151));
+}
+
+TEST_F(Zoom, EveryChangeChecksItsViewportAndCanBeUndone) {
+  const std::function<ResultCode(int)> changes[] = {
+      [&](int index) { return ZoomExtents(state, index); },
+      [&](int index) { return ZoomAll(state, index); },
+      [&](int index) {
+        return ZoomWindow(state, index, {5, 5}, {50, 60});
+      },
+      [&](int index) { return ZoomScale(state, index, 3); },
+      [&](int index) { return Pan(state, index, 4, 5); },
+      [&](int index) { return RestoreVPort(state, index); },
+      [&](int index) { return SetViewPoint(state, index, kXAxis); },
+  };
+  tile.view.pan = {1, 1};
+  const View before = tile.view;
+  for (const auto& change : changes) {
+    EXPECT_EQ(change(-1), kErrorBadViewport);
+    EXPECT_EQ(change(1), kErrorBadViewport);
+    EXPECT_EQ(change(0), kSuccess);
+    EXPECT_NE(tile.view, before);
+    EXPECT_EQ(ZoomPrevious(state, 0), kSuccess);
+    EXPECT_EQ(tile.view, before);
+  }
+}
+
+TEST_F(Zoom, SenselessArgumentsChangeNothing) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (const double factor : {0.0, -1.0, kNaN}) {
+    EXPECT_EQ(ZoomScale(state, 0, factor), kErrorGeneral);
+  }
+  EXPECT_EQ(Pan(state, 0, kNaN, 0), kErrorGeneral);
+  EXPECT_EQ(ZoomWindow(state, 0, {5, 5}, {9, 5}), kErrorGeneral);
+  EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+}
+
+TEST_F(Zoom, PerspectiveIsLeftAloneAndOnlyPanIsNotRemembered) {
+  tile.view.perspective = true;
+  const View before = tile.view;
+  EXPECT_EQ(Pan(state, 0, 5, 5), kSuccess);
+  EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+
+  ZoomExtents(state, 0);
+  ZoomScale(state, 0, 2);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ZoomWindow(state, 0, {5, 5}, {9, 9}), kSuccess);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::HasSubstr("Zoomwindow not available in perspectivemode"));
+  EXPECT_EQ(tile.view, before);
+  EXPECT_EQ(ZoomPrevious(state, 0), kSuccess);
+}
+
+TEST_F(Zoom, ViewPointShowsTheExtentsAndRestoringKeepsTheTwist) {
+  state.extents.max.z = 5;
+  SetViewPoint(state, 0, {0, -1, 0});
+  EXPECT_THAT(tile.WorldToScreen({30, 10, 5}), IsAt(401, 101));
+
+  tile.view.twist = kHalfTurn;
+  RestoreVPort(state, 0);
+  EXPECT_THAT(tile.WorldToScreen({-40, -30}), IsAt(401, 301));
+}
+
+TEST_F(Zoom, PaperTakesItsViewportsAlong) {
+  const CViewportEntity& floating = ShowSheet(SpaceMode::kPaper);
+  constexpr int kAnyIndex = 99;
+  Pan(state, kAnyIndex, 10, 20);
+  EXPECT_THAT(floating.ScreenRect().min, IsAt(211, 221));
+
+  ZoomWindow(state, kAnyIndex, {211, 221}, {611, 521});
+  EXPECT_THAT(floating.WorldToScreen({40, 30}), IsAt(1201, 901));
+
+  ZoomExtents(state, kAnyIndex);  // of an empty sheet: 12 by 12
+  EXPECT_THAT(state.paperView.WorldToScreen({12, 12}), IsAt(901, 901));
+  state.GrowPaperExtents({1, 1});
+  state.GrowPaperExtents({7, 3});
+  ZoomExtents(state, kAnyIndex);
+  EXPECT_THAT(floating.ScreenRect().min, IsAt(201, 201));
+  EXPECT_THAT(state.paperView.WorldToScreen({7, 3}), IsAt(1201, 401));
+
+  RestoreVPort(state, kAnyIndex);
+  EXPECT_THAT(floating.ScreenRect().max, IsAt(601, 501));
+  EXPECT_EQ(SetViewPoint(state, 0, kXAxis), kErrorBadViewport);
+  EXPECT_EQ(ZoomAll(state, kAnyIndex), kErrorBadViewport);
+}
+
+TEST_F(Zoom, OnTheSheetAnIndexMeansAFloatingViewport) {
+  const CViewportEntity& floating = ShowSheet(SpaceMode::kFloating);
+  ZoomExtents(state, 0);
+  EXPECT_THAT(floating.WorldToScreen({30, 20}), IsAt(601, 401));
+  EXPECT_EQ(tile.view.height, 30.0);
+}
+
+TEST_F(Zoom, ScrollingMovesTheCentreWithinTheExtents) {
+  using enum ScrollCode;
+  constexpr ScrollBar kAcross = ScrollBar::kHorizontal;
+  constexpr ScrollBar kUp = ScrollBar::kVertical;
+  const struct {
+    ScrollBar bar;
+    ScrollCode code;
+    bool moves;
+    Point2D center;
+    int position;
+  } kSteps[] = {
+      {kAcross, kLineBack, true, {16, 15}, 30},      {kAcross, kPageBack, true, {10, 15}, 0},
+      {kAcross, kLineBack, false, {10, 15}, 0},      {kAcross, kEnd, true, {30, 15}, 100},
+      {kAcross, kThumbPosition, true, {15, 15}, 25}, {kUp, kLineForward, true, {15, 12}, 80},
+      {kUp, kPageForward, true, {15, 10}, 100},      {kUp, kThumbTrack, false, {15, 10}, 100},
+      {kUp, kThumbPosition, true, {15, 17.5}, 25},   {kUp, kStart, true, {15, 20}, 0},
+      {kUp, kLineBack, false, {15, 20}, 0},
+  };
+  for (const auto& step : kSteps) {
+    EXPECT_EQ(OnScroll(tile, step.bar, step.code, 25), step.moves);
+    EXPECT_THAT(tile.Window().Center(), IsAt(step.center.x, step.center.y));
+    EXPECT_EQ(GetScrollPos(tile, step.bar), step.position);
+  }
+
+  tile.view.pan = {0, 6};
+  OnScroll(tile, kUp, kStart, 0);
+  EXPECT_EQ(tile.view.center.y, 26);
+}
+
+}  // namespace
+}  // namespace korvo::test
