@@ -1,0 +1,341 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "document/drawing_doc.h"
+#include "platform/byte_writer.h"
+#include "tests/support/dxf_builder.h"
+#include "tests/support/recording_dc.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr ColorRef kRed = Rgb(255, 0, 0);
+constexpr ColorRef kCream = Rgb(255, 250, 220);
+
+struct PlainBackColor final : CBackColorSource {
+  OleColor GetBackColor() const override { return color; }
+  void SetBackColor(OleColor value) override { color = value; }
+  ColorRef TranslateColor(OleColor value) const override { return value; }
+
+  OleColor color = kWhite;
+};
+
+struct FixedAnswers final : CRedlinePrompts {
+  std::optional<RedlineNote> AskForNote(const RedlineNote&) override {
+    const LogFont font{-13, 1, 2, 3, 700, 4, 5, 6, 7, 8, 9, 10, 11, {"Arial"}};
+    return RedlineNote{"", font, Justification::kRight};
+  }
+  std::optional<RedlineLink> AskForLink() override { return RedlineLink{"See", {}, "there.html"}; }
+};
+
+// The disk takes only so many bytes of any file.
+class ScopedFullDisk {
+ public:
+  explicit ScopedFullDisk(rlim_t room) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit small{room, limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~ScopedFullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit limit_{};
+  sighandler_t handler_;
+};
+
+DxfBuilder Plan() {
+  DxfBuilder dxf;
+  dxf.ActiveViewport({5, 4}, 10, 2).Linetype("CONTINUOUS").Linetype("DASHED", {1, -1});
+  dxf.Layer("0").Layer("WALLS", 1).Line({0, 0}, {10, 8}).On("WALLS");
+  return dxf;
+}
+
+class RedlineFile : public testing::Test {
+ protected:
+  RedlineFile() { setenv("KORVO_RMGDIR", markupFolder_.Path().c_str(), 1); }
+  ~RedlineFile() override {
+    document_.Close();
+    unsetenv("KORVO_RMGDIR");
+    unsetenv("KORVOFARLOOK32_RMGSAVEDIR");
+  }
+
+  // As the control does it: the name changes first, and the old drawing closes at the next paint.
+  void Show(const std::string& path, DrawingSource source = DrawingSource::kLocalFile) {
+    settings_.drawingName = source == DrawingSource::kDownload ? "http://host/plan.dxf" : path;
+    document_.Open(path, source);
+    dc_.Clear();
+    ASSERT_TRUE(document_.Draw(dc_, {0, 0, 400, 200}));
+  }
+
+  // Leaves plan.rmf with one line in it, and gives its bytes.
+  std::string SaveOneLine() {
+    Show(plan_);
+    Markup().AddLine({0, 0}, {100, 100});
+    document_.Close();
+    return markupFolder_.Read("plan.rmf");
+  }
+
+  CRedlineManager& Markup() { return document_.Drawing()->Redlines(); }
+  CDrawingState& State() { return document_.Drawing()->State(); }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(markupFolder_.Path())) {
+      names.push_back(entry.path().filename());
+    }
+    return names;
+  }
+
+  TempFolder drawings_;
+  TempFolder markupFolder_;
+  const std::string plan_ = drawings_.Write("plan.dxf", Plan().Ascii());
+  ViewerSettings settings_;
+  PlainBackColor backColor_;
+  CDrawingDoc document_{settings_, backColor_};
+  CRecordingDC dc_;
+};
+
+TEST_F(RedlineFile, HasTheDocumentedLayout) {
+  Show(plan_);
+  settings_.ltscale = 2.5;
+  settings_.enableLtscale = true;
+  settings_.drawUcsIcon = false;
+  backColor_.color = 0x80000005;
+  const View view{20, 1.5, {1, 2}, {3, 4, 5}, {6, 7, 8}, 35, 9, 10, 0.25, true, {11, 12}};
+  State().tiles.GetAt(0).view = view;
+  State().namedViews.push_back({"DOOR", view, 30, true});
+  LayerRecord& walls = State().layers.GetAt(1);
+  walls.color = -3;
+  walls.flags = 1;
+  walls.linetype = 1;
+
+  const Point a{100, 100};
+  const Point b{300, 200};
+  const Point chain[] = {a, b};
+  Markup().AddLine(a, b);
+  Markup().AddPolyLine(chain);
+  Markup().AddCircle(a, 200);
+  Markup().AddCloud(a, 200);
+  Markup().AddBox(a, b);
+  Markup().AddText(a, b, "Why?");
+  Markup().AddHighlight(a, b);
+  Markup().AddLeader(chain);
+  Markup().AddFreehandCloud(chain);
+  FixedAnswers user;
+  for (const RedlineType type : {RedlineType::kHyperlink, RedlineType::kText}) {
+    Markup().BeginNew(type, dc_);
+    Markup().OnLButtonDown(a, dc_);
+    Markup().OnMouseMove(b, true, dc_);
+    Markup().OnLButtonUp(dc_, user);
+  }
+  ASSERT_TRUE(document_.WriteRedlineFile());
+
+  ByteWriter file;
+  const auto reals = [&file](std::initializer_list<double> values) -> ByteWriter& {
+    for (const double value : values) {
+      file.Double(value);
+    }
+    return file;
+  };
+  const auto object = [&](std::int16_t type, bool counted, double lastV) -> ByteWriter& {
+    file.I16(type);
+    if (counted) file.I16(2);
+    return reals({0.25, 0.5, 0.75, lastV});
+  };
+  file.Text("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf");
+  file.Double(2.5).U8(1).U8(0).U8(1).U8(0x20).U32(0x80000005);
+  file.Text("VPorts").I32(1);
+  reals({20, 1, 2, 3, 4, 5, 6, 7, 8, 35, 9, 10, 0.25}).U16(1);
+  reals({11, 12, 1.5}).Text("NamedViews").U16(1).U16(4).Text("DOOR");
+  reals({20, 30, 1, 2, 3, 4, 5, 6, 7, 8, 35, 9, 10, 0.25}).U16(1);
+  reals({11, 12}).U8(1).Text("RedLine Entities").I16(11);
+  object(101, false, 1.0).U32(kRed);
+  object(102, true, 1.0).U32(kRed);
+  object(103, false, 0.5).U32(kRed);
+  object(104, false, 0.5).U32(kRed);
+  object(105, false, 1.0).U32(kRed);
+  object(106, false, 1.0).I16(4).Text("Why?").U32(kRed).U8(0).I16(0);
+  object(107, false, 1.0).U32(kRed);
+  object(108, true, 1.0).U32(kRed);
+  object(109, true, 1.0).U32(kRed);
+  object(110, false, 1.0).I16(3).Text("See").U32(kRed).U8(0).I16(0);
+  object(106, false, 1.0).I16(0).U32(kRed).U8(1).I32(-13).I32(1).I32(2).I32(3).I32(700);
+  file.Text("\x04\x05\x06\x07\x08\x09\x0A\x0B").FixedText("Arial", 32).I16(2);
+  file.Text("Layers").I32(2).I16(7).U8(0).I16(0).I16(-3).U8(1).I16(1);
+  file.Text("HyperLink Entities").U16(0);
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
+
+  // Everything in it is also read back.
+  document_.Close();
+  settings_ = {};
+  backColor_.color = kWhite;
+  Show(plan_);
+  EXPECT_EQ(Markup().GetLinkString(9), "");
+  std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
+}
+
+TEST_F(RedlineFile, SurvivesSwitchingToADrawingWithALongerName) {
+  Show(plan_);
+  Markup().AddCircle({50, 50}, 20);
+  backColor_.color = kCream;
+  Show(drawings_.Write("second floor.dwg", Plan().Ascii()));
+  EXPECT_EQ(Markup().GetCount(), 0);
+  Markup().AddBox({0, 0}, {9, 9});
+  backColor_.color = kBlack;
+
+  Show(plan_);
+  EXPECT_EQ(Markup().GetType(0), 103);
+  EXPECT_EQ(dc_.Strokes(Stroke::Kind::kArc).size(), 1u);
+  EXPECT_EQ(document_.GetBackgroundColor(), kCream);
+  Show(drawings_.PathOf("second floor.dwg"));
+  EXPECT_EQ(Markup().GetType(0), 105);
+  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "second floor.rmg"));
+}
+
+TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
+  const std::string path =
+      drawings_.Write("loose.dxf", Plan().Line({0, 8}, {10, 0}).On("UNDECLARED").Color(3).Ascii());
+  const auto green = testing::Contains(testing::Field(&Stroke::color, Rgb(0, 255, 0)));
+  Show(path);
+  EXPECT_THAT(dc_.Lines(), green);
+  State().layers.GetAt(2).flags = LayerRecord::kFrozen;
+
+  Show(path);
+  EXPECT_TRUE(State().layers.GetAt(2).IsFrozen());
+  const auto isFill = [](const Stroke& stroke) { return stroke.kind == Stroke::Kind::kFill; };
+  const auto& strokes = dc_.Strokes();
+  const std::vector shown(strokes.rbegin(), std::find_if(strokes.rbegin(), strokes.rend(), isFill));
+  EXPECT_THAT(shown, testing::AllOf(testing::Not(green), testing::Not(IsEmpty())));
+  Markup().AddLine({0, 0}, {9, 9});
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("loose.rmf"));
+}
+
+TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
+  Show(plan_);
+  State().namedViews.push_back({"", {}, 1, false});
+  State().tiles.GetAt(0).view.height = std::numeric_limits<double>::infinity();
+  Markup().AddLine({0, 0}, {9, 9});
+  Show(plan_);
+  EXPECT_EQ(Markup().GetCount(), 1);
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
+}
+
+TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
+  const std::string whole = SaveOneLine();
+  const std::size_t markupEnd = whole.find("Layers");
+  for (std::size_t length = 1; length < whole.find("HyperLink"); ++length) {
+    markupFolder_.Write("plan.rmf", whole.substr(0, length));
+    Show(plan_);
+    ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
+    document_.Close();
+    ASSERT_EQ(markupFolder_.Read("plan.rmf.bak"), whole.substr(0, length));
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf.bak"));
+  }
+}
+
+TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
+  const std::string unread = SaveOneLine();
+  settings_.openWithRedline = false;
+  Show(plan_);
+  EXPECT_EQ(Markup().GetCount(), 0);
+  Markup().AddBox({0, 0}, {9, 9});
+  document_.Close();
+  const std::string forOneTile = markupFolder_.Read("plan.rmf");
+
+  settings_.openWithRedline = true;
+  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  EXPECT_EQ(Markup().GetCount(), 0);
+  document_.WriteRedlineFile();
+  Markup().AddCircle({0, 0}, 9);
+  document_.Close();
+
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), unread);
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), forOneTile);
+  EXPECT_EQ(Files().size(), 3u);
+}
+
+TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileIsKept) {
+  const std::string theirs = SaveOneLine();
+  std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+  Show(plan_);
+  document_.WriteRedlineFile();
+  markupFolder_.Write("plan.rmf", theirs);
+  document_.Close();
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), theirs);
+}
+
+TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {
+  SaveOneLine();
+  Show(drawings_.Write("plan.dxf2", Plan().Ascii()));
+  EXPECT_EQ(backColor_.color, kWhite);
+  EXPECT_EQ(settings_.ltscale, 1.0);
+}
+
+TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
+  const std::string earlier = SaveOneLine();
+  for (const bool read : {true, false}) {
+    settings_.openWithRedline = read;
+    settings_.saveRedlineOnExit = false;
+    Show(plan_);
+    Markup().AddText({0, 0}, {9, 9}, "more than the line");
+    for (rlim_t room = 0; room < earlier.size(); ++room) {
+      const bool written = (ScopedFullDisk(room), document_.WriteRedlineFile());
+      ASSERT_FALSE(written) << room;
+      ASSERT_EQ(markupFolder_.Read("plan.rmf"), earlier);
+      ASSERT_THAT(Files(), ElementsAre("plan.rmf"));
+    }
+  }
+}
+
+TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
+  const std::string drawing = Plan().Ascii();
+  Show(markupFolder_.Write("map", drawing));
+  EXPECT_FALSE(document_.WriteRedlineFile());
+  document_.Open(plan_);
+  document_.Close();
+  EXPECT_EQ(markupFolder_.Read("map"), drawing);
+  EXPECT_THAT(Files(), ElementsAre("map"));
+}
+
+TEST_F(RedlineFile, GoesWithADownloadOnly) {
+  const std::string path = drawings_.Write("Kv1.tmp", Plan().Ascii());
+  Show(path, DrawingSource::kDownload);
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  document_.Close();
+  EXPECT_THAT(Files(), IsEmpty());
+
+  Show(path);
+  Show(path, DrawingSource::kDownload);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("Kv1.rmp"));
+}
+
+TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
+  setenv("KORVO_RMGDIR", markupFolder_.PathOf("own\\").c_str(), 1);
+  setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.PathOf("to/send").c_str(), 1);
+  Show(drawings_.Write("Kv1.tmp", Plan().Ascii()), DrawingSource::kDownload);
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  ASSERT_TRUE(document_.WriteRedlineCopy());
+  EXPECT_THAT(markupFolder_.Read("own/Kv1.rmp"), testing::HasSubstr("Ver3.0plan.dxf"));
+  EXPECT_EQ(markupFolder_.Read("to/send/plan.rmg"), markupFolder_.Read("own/Kv1.rmp"));
+}
+
+}  // namespace
+}  // namespace korvo::test
