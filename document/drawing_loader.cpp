@@ -1,6 +1,7 @@
 #include "document/drawing_loader.h"
 
 #include "reader12/r12_reader.h"
+#include "reader13/r13_reader.h"
 
 namespace korvo {
 
@@ -8,6 +9,8 @@ bool CDrawingLoader::Open(const std::string& path, const std::string& fontSearch
   reader_.reset();
   // Each reader knows its own files. The last takes any DXF file, and its verdict is the loader's.
   const bool opened = TryReader<CR12Reader>(&CDrawingReader::OpenDwg, path) ||
+                      TryReader<CR13Reader>(&CDrawingReader::OpenDwg, path) ||
+                      TryReader<CR13Reader>(&CDrawingReader::OpenDxf, path) ||
                       TryReader<CR12Reader>(&CDrawingReader::OpenDxf, path);
   if (opened) reader_->SetFontSearchPath(fontSearchPath);
   return opened;

@@ -15,10 +15,12 @@ inline constexpr std::string_view kByBlockName = "BYBLOCK";
 inline constexpr std::string_view kStandardName = "STANDARD";
 inline constexpr std::string_view kActiveVportName = "*ACTIVE";
 inline constexpr std::string_view kAcadAppName = "ACAD";
+inline constexpr std::string_view kModelSpaceName = "*MODEL_SPACE";
+inline constexpr std::string_view kPaperSpaceName = "*PAPER_SPACE";
 
 // Whether a release-13 block is "*MODEL_SPACE" or "*PAPER_SPACE", which the block table leaves out.
 constexpr bool IsSpaceBlockName(std::string_view name) {
-  return EqualsNoCase(name, "*MODEL_SPACE") || EqualsNoCase(name, "*PAPER_SPACE");
+  return EqualsNoCase(name, kModelSpaceName) || EqualsNoCase(name, kPaperSpaceName);
 }
 
 // Whether it is "REFERENCE|NAME", an entry that a drawing keeps of an external reference.

@@ -144,6 +144,10 @@ struct PolylineRecord : RecordOfKind<EntityKind::kPolyline> {
 // The vertex's z is the head's elevation.
 struct VertexRecord : RecordOfKind<EntityKind::kVertex> {
   static constexpr std::int16_t kSplineFrame = 16;
+  static constexpr std::int16_t k3D = 32;
+  static constexpr std::int16_t kMesh = 64;
+  static constexpr std::int16_t kPolyface = 128;  // with kMesh a corner, without it a face
+  static constexpr std::int16_t kNoFaceVertex = -1;
 
   Point3D location;
   double startWidth = -1.0;  // negative: the polyline's
@@ -262,7 +266,6 @@ struct LeaderRecord : RecordOfKind<EntityKind::kLeader> {
   std::int16_t hooklineFlag = 0;
   std::int16_t textAbove = kNotGiven;  // the entity's own DIMTAD
   ColorIndex leaderColor = 0;
-  ColorIndex dimLineColor = kNotGiven;
 };
 
 struct ToleranceRecord : RecordOfKind<EntityKind::kTolerance> {

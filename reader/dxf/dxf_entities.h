@@ -26,12 +26,18 @@ class CDxfEntityGroups {
   EntityRecord& record_;
 };
 
-// Reads an entity whose own groups are all in a table.
+// Reads an entity whose own groups are in a table, except those for which `takeGroup` gives true.
+template <typename Record, typename TakeGroup>
+void ReadEntityGroups(DxfContext& context, Record& record, DxfFields<Record> fields,
+                      TakeGroup takeGroup) {
+  for (CDxfEntityGroups groups(context, record); groups.Next();) {
+    if (!takeGroup() && !ApplyGroup(context, record, fields)) groups.ApplyCommonGroup();
+  }
+}
+
 template <typename Record>
 void ReadEntityGroups(DxfContext& context, Record& record, DxfFields<Record> fields) {
-  for (CDxfEntityGroups groups(context, record); groups.Next();) {
-    if (!ApplyGroup(context, record, fields)) groups.ApplyCommonGroup();
-  }
+  ReadEntityGroups(context, record, fields, [] { return false; });
 }
 
 }  // namespace korvo

@@ -194,8 +194,7 @@ class BodyFields {
         .Add("textHeight", leader.textHeight)
         .Add("textWidth", leader.textWidth)
         .Add("textAbove", leader.textAbove)
-        .Add("leaderColor", leader.leaderColor)
-        .Add("dimLineColor", leader.dimLineColor);
+        .Add("leaderColor", leader.leaderColor);
   }
 
   void operator()(const ToleranceRecord& tolerance) {

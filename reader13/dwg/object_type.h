@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvo {
+
+// The number with which every object of a release-13 DWG file begins.
+enum class ObjectType : std::int16_t {
+  kUnknown = 0,
+  kText = 1,
+  kAttrib = 2,
+  kAttdef = 3,
+  kBlock = 4,
+  kEndBlock = 5,
+  kSeqend = 6,
+  kInsert = 7,
+  kMInsert = 8,
+  kVertex2D = 10,
+  kVertex3D = 11,
+  kMeshVertex = 12,
+  kPolyfaceVertex = 13,
+  kPolyfaceFace = 14,
+  kPolyline2D = 15,
+  kPolyline3D = 16,
+  kArc = 17,
+  kCircle = 18,
+  kLine = 19,
+  kOrdinateDimension = 20,
+  kLinearDimension = 21,
+  kAlignedDimension = 22,
+  kThreePointAngleDimension = 23,
+  kTwoLineAngleDimension = 24,
+  kRadiusDimension = 25,
+  kDiameterDimension = 26,
+  kPoint = 27,
+  kFace3D = 28,
+  kPolyfaceMesh = 29,
+  kPolygonMesh = 30,
+  kSolid = 31,
+  kTrace = 32,
+  kShape = 33,
+  kViewport = 34,
+  kEllipse = 35,
+  kSpline = 36,
+  kRegion = 37,
+  kSolid3D = 38,
+  kBody = 39,
+  kRay = 40,
+  kXLine = 41,
+  kMText = 44,
+  kLeader = 45,
+  kTolerance = 46,
+  kMLine = 47,
+  kBlockControl = 48,
+  kBlockHeader = 49,
+  kLayer = 51,
+  kStyle = 53,
+  kLinetype = 57,
+  kView = 61,
+  kUcs = 63,
+  kVportControl = 64,
+  kVport = 65,
+  kAppId = 67,
+  kDimStyle = 69,
+  kMlineStyle = 73,
+  // From here on each file numbers its own classes. Objects are handed out with this type only
+  // when they are OLE frames; those of the other classes have kUnknown.
+  kOleFrame = 500,
+};
+
+}  // namespace korvo
