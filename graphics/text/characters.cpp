@@ -1,0 +1,100 @@
+#include "graphics/text/characters.h"
+
+#include <charconv>
+
+#include "platform/text.h"
+
+namespace korvo {
+namespace {
+
+struct Sign {
+  SignCode code;
+  int unicode;
+  char letter;  // after "%%"
+  char digit;   // after "%%" or "%%12"
+};
+
+constexpr Sign kSigns[] = {{kDegreeSign, 0x00B0, 'D', '7'},
+                           {kPlusMinusSign, 0x00B1, 'P', '8'},
+                           {kDiameterSign, 0x2205, 'C', '9'}};
+
+constexpr std::uint8_t kQuestionMark[] = {2,  14, 3,  2,  14,  8,   253, 244, 14, 4,  2,  84, 1,
+                                          18, 16, 30, 28, 26,  28,  2,   28,  1,  28, 2,  48, 14,
+                                          3,  2,  14, 8,  249, 250, 14,  4,   2,  0,  253};
+constexpr double kQuestionMarkHeight = 6.0;
+
+double HeightAbove(const Shape* information) {
+  if (information == nullptr || information->codes.empty()) return 1.0;
+  return information->codes.front() != 0 ? information->codes.front() : 1.0;
+}
+
+}  // namespace
+
+CTextFont::CTextFont(const StyleFont& font)
+    : font_(font),
+      divisor_(HeightAbove(font.GetShape(kInformationShape))),
+      bigDivisor_(HeightAbove(font.GetGlyph(0, 0).glyph)) {}
+
+std::optional<SizedShape> CTextFont::FindCharacter(int code) const {
+  const Shape* shape = code != kInformationShape ? font_.GetShape(code) : nullptr;
+  if (shape == nullptr) return std::nullopt;
+  return SizedShape{shape->codes, divisor_};
+}
+
+std::optional<SizedShape> CTextFont::FindSign(SignCode sign) const {
+  // In a unicode font the signs' own codes are those of accented letters.
+  const std::optional<SizedShape> byUnicode = FindCharacter(kSigns[sign - kDegreeSign].unicode);
+  if (byUnicode && font_.font->IsUnicode()) return byUnicode;
+  for (const int code : {int{sign}, OlderSignCode(sign)}) {
+    if (const std::optional<SizedShape> shape = FindCharacter(code)) return shape;
+  }
+  return byUnicode;
+}
+
+std::optional<SizedShape> CTextFont::FindTwoByte(std::uint8_t lead, std::uint8_t trail) const {
+  const GlyphLookup lookup = font_.GetGlyph(lead, trail);
+  if (!lookup.isTwoByte) return std::nullopt;
+  if (lookup.glyph == nullptr || (lead == 0 && trail == 0)) return FallbackGlyph();
+  return SizedShape{lookup.glyph->codes, bigDivisor_};
+}
+
+SizedShape FallbackGlyph() {
+  return {kQuestionMark, kQuestionMarkHeight};
+}
+
+std::optional<SignCode> SignOfUnicode(int code) {
+  for (const Sign& sign : kSigns) {
+    if (sign.unicode == code) return sign.code;
+  }
+  return std::nullopt;
+}
+
+std::optional<PercentCode> TakePercentCode(std::string_view& text) {
+  if (!text.starts_with("%%")) return std::nullopt;
+  text.remove_prefix(text.starts_with("%%12") ? 4 : 2);
+  if (text.empty()) return PercentCode{};
+
+  const char selector = text.front();
+  const char letter = ToUpper(selector);
+  text.remove_prefix(1);
+  for (const Sign& sign : kSigns) {
+    if (letter == sign.letter || letter == sign.digit) return PercentCode{sign.code, std::nullopt};
+  }
+  const bool togglesScore = letter == 'U' || letter == 'O';  // underscore, overscore
+  return togglesScore ? PercentCode{} : PercentCode{std::nullopt, selector};
+}
+
+std::optional<int> TakeHexEscape(std::string_view& text, char letter, std::size_t maxDigits) {
+  constexpr std::size_t kPrefixSize = 3;
+  if (text.size() < kPrefixSize || text[0] != '\\' || ToUpper(text[1]) != letter ||
+      text[2] != '+') {
+    return std::nullopt;
+  }
+  const std::string_view digits = text.substr(kPrefixSize, maxDigits);
+  unsigned value = 0;
+  const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+  text.remove_prefix(end - text.data());
+  return static_cast<int>(value);
+}
+
+}  // namespace korvo

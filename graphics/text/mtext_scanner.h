@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "fonts/shape_codes.h"
+
+// The characters and format codes of a multi-line text.
+namespace korvo {
+
+struct MTextToken {
+  enum class Kind {
+    kCharacter,       // `code`, or `sign`
+    kParagraphEnd,    // \P
+    kLineFeed,        //
+    kBaseFormat,      // }: braces do not nest
+    kAlignment,       // \A with `code`
+    kColor,           // \C with `code`
+    kHeight,          // \H with `value`
+    kRelativeHeight,  // \H with `value` and x
+    kFraction,        // \S with `upper` / `lower`
+    kTolerance,       // \S with `upper` ^ `lower`
+    kUnstacked,       // \S with `upper` alone
+    kIgnored,         // a code that has no effect
+  };
+
+  Kind kind = Kind::kIgnored;
+  int code = 0;
+  std::optional<SignCode> sign{};
+  double value = 0.0;
+  std::string_view upper{};  // the parts are read with TakeMTextCharacter
+  std::string_view lower{};
+};
+
+// Both take at least one byte from a text that is not empty.
+MTextToken TakeMTextToken(std::string_view& rest);
+// Knows escaped characters but no format codes: gives kCharacter or kIgnored.
+MTextToken TakeMTextCharacter(std::string_view& rest);
+
+}  // namespace korvo

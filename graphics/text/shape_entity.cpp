@@ -1,0 +1,25 @@
+#include "graphics/text/shape_entity.h"
+
+#include "drawing/drawing_state.h"
+#include "graphics/text/shape_interpreter.h"
+
+namespace korvo {
+
+void CShapeEntity::Trace(CTextOutput& output) const {
+  const auto& record = Body<ShapeRecord>();
+  if (record.fontIndex < 0 || State().textStyles.Count() == 0) return;
+  const StyleFont font = FontOfStyle(record.fontIndex);
+  const Shape* shape = font.GetShape(record.shapeNumber);
+  if (shape == nullptr) return;
+
+  const Lettering lettering{.xFactor = record.size,
+                            .yFactor = record.size,
+                            .obliqueAngle = record.obliqueAngle,
+                            .rotation = record.rotation * kDegreesToRadians};
+  CShapeInterpreter interpreter(ShapeDialect{}, lettering, State().budget, output);
+  interpreter.pen = Origin();
+  interpreter.sizeFactor = record.widthFactor;
+  interpreter.DrawShape(font, {shape->codes});
+}
+
+}  // namespace korvo

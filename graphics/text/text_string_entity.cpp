@@ -1,0 +1,193 @@
+#include "graphics/text/text_string_entity.h"
+
+#include <cmath>
+
+#include "drawing/drawing_state.h"
+#include "graphics/text/characters.h"
+
+namespace korvo {
+namespace {
+
+constexpr double kLeastLegiblePixels = 4.0;
+
+// Fractions of the text height.
+constexpr double kGapBehindLetter = 1.0 / 3.0;
+constexpr double kDescent = 1.0 / 3.0;
+
+enum HorizontalJustify { kLeft, kCenter, kRight, kAligned, kMiddle, kFit };
+enum VerticalJustify { kBaseline, kBottom, kHalfHeight, kTop };
+
+bool IsJustifiedHere(const TextRecord& text) {
+  if (text.kind == EntityKind::kText) return false;
+  if (text.horizontalJustify == kAligned || text.horizontalJustify == kFit) return false;
+  return text.horizontalJustify != kLeft || text.verticalJustify != kBaseline;
+}
+
+// How far along the text its alignment point lies, in lengths.
+double AlignmentAlong(const TextRecord& text) {
+  if (text.horizontalJustify == kCenter || text.horizontalJustify == kMiddle) return 0.5;
+  return text.horizontalJustify == kRight ? 1.0 : 0.0;
+}
+
+// How far above the baseline it lies, in heights.
+double AlignmentAbove(const TextRecord& text) {
+  switch (text.verticalJustify) {
+    case kBottom:
+      return -kDescent;
+    case kHalfHeight:
+      return 0.5;
+    case kTop:
+      return 1.0;
+    default:
+      return text.horizontalJustify == kMiddle ? 0.5 : 0.0;
+  }
+}
+
+bool IsDigit(char letter) {
+  return letter >= '0' && letter <= '9';
+}
+
+// The character that "%%" and `selector` stand for. A number goes on in `rest`.
+int TakeCharacterNumber(char selector, std::string_view& rest) {
+  if (!IsDigit(selector)) return static_cast<std::uint8_t>(selector);
+  int code = selector - '0';
+  for (; code < 256 && !rest.empty() && IsDigit(rest.front()); rest.remove_prefix(1)) {
+    code = code * 10 + (rest.front() - '0');
+  }
+  return code;
+}
+
+// Takes the "\U+" or "\M+" escape that `rest` starts with. Of one that names no glyph only the
+// backslash is taken, so that it is spelt out. None when there is no escape.
+std::optional<SizedShape> TakeEscape(const CTextFont& font, std::string_view& rest) {
+  std::string_view behind = rest;
+  std::optional<SizedShape> glyph;
+  if (const std::optional<int> unicode = TakeHexEscape(behind, 'U', 4)) {
+    glyph = font.FindCharacter(*unicode);
+  } else if (const std::optional<int> pair = TakeHexEscape(behind, 'M', 5)) {
+    glyph = font.FindTwoByte(*pair >> 8 & 0xFF, *pair & 0xFF);
+    if (!glyph) glyph = font.FindCharacter(*pair & 0xFFFF);
+  } else {
+    return std::nullopt;
+  }
+  rest = glyph ? behind : rest.substr(1);
+  return glyph ? *glyph : font.FindCharacter('\\').value_or(SizedShape{});
+}
+
+// Takes the next character of a text that is not at its end. Its glyph may have no codes.
+SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest) {
+  if (const std::optional<SizedShape> escaped = TakeEscape(font, rest)) return *escaped;
+
+  if (const std::optional<PercentCode> code = TakePercentCode(rest)) {
+    if (code->sign) return font.FindSign(*code->sign).value_or(FallbackGlyph());
+    if (!code->other) return {};
+    return font.FindCharacter(TakeCharacterNumber(*code->other, rest)).value_or(FallbackGlyph());
+  }
+
+  const std::uint8_t byte = rest.front();
+  rest.remove_prefix(1);
+  const std::uint8_t trail = rest.empty() ? 0 : rest.front();
+  if (const std::optional<SizedShape> glyph = font.FindTwoByte(byte, trail)) {
+    // A lead byte that makes no glyph with the next byte leaves that to be a character by itself.
+    if (font.Shapes().GetGlyph(byte, trail).glyph && !rest.empty()) rest.remove_prefix(1);
+    return *glyph;
+  }
+  return font.FindCharacter(byte).value_or(FallbackGlyph());
+}
+
+}  // namespace
+
+void CTextStringEntity::Draw() {
+  if (!IsShown()) return;
+  const Point3D start = Origin();
+  const bool tooSmall = IsLowerThan(kLeastLegiblePixels, start, Text().height);
+  if (tooSmall || State().qtextMode) {
+    DrawSubstitute(start, /*asBox=*/!tooSmall);
+  } else {
+    CTextEntity::Draw();
+  }
+}
+
+void CTextStringEntity::Trace(CTextOutput& output) const {
+  if (IsShown()) DrawString(Origin(), output);
+}
+
+Point3D CTextStringEntity::Origin() const {
+  if (!IsJustifiedHere(Text())) return Text().insertionPoint;
+  const Point2D start = justifiedStart_ ? *justifiedStart_ : ComputeAlignment();
+  if (!State().budget.IsExhausted()) justifiedStart_ = start;
+  return {start.x, start.y, Text().alignmentPoint.z};
+}
+
+double CTextStringEntity::SubstituteReach() const {
+  return std::abs(NominalLength()) + std::abs(Text().height);
+}
+
+bool CTextStringEntity::IsShown() const {
+  const int styles = State().textStyles.Count();
+  return !Text().text.empty() && (Text().styleIndex < styles || styles == 0);
+}
+
+bool CTextStringEntity::IsVertical() const {
+  const CTextStyleRecord* style = State().textStyles.Find(Text().styleIndex);
+  return style != nullptr && (style->generationFlags & CTextStyleRecord::kVertical) != 0;
+}
+
+// `along` is the way the text runs; `up` stays at its left when it runs backwards.
+TextAxes CTextStringEntity::Axes() const {
+  TextAxes axes(Text().rotation * kDegreesToRadians + (IsVertical() ? 3 * kQuarterTurn : 0.0));
+  if (HasFlag(TextRecord::kBackwards)) axes.along = axes.along * -1.0;
+  return axes;
+}
+
+// As if each byte were a square letter.
+double CTextStringEntity::NominalLength() const {
+  return static_cast<double>(Text().text.size()) * Text().height * Text().widthFactor;
+}
+
+void CTextStringEntity::DrawSubstitute(const Point3D& start, bool asBox) {
+  const TextAxes axes = Axes();
+  const Point3D end = start + axes.along * NominalLength();
+  ResolveColor();
+  DrawThickSegment(start, end);
+  if (!asBox) return;
+  const Point3D rise = axes.up * Text().height;
+  DrawThickSegment(start, start + rise);
+  DrawThickSegment(start + rise, end + rise);
+  DrawThickSegment(end, end + rise);
+}
+
+Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output) const {
+  const TextRecord& text = Text();
+  const Lettering lettering{.xFactor = text.widthFactor,
+                            .obliqueAngle = text.obliqueAngle,
+                            .rotation = text.rotation * kDegreesToRadians,
+                            .backwards = HasFlag(TextRecord::kBackwards),
+                            .upsideDown = HasFlag(TextRecord::kUpsideDown),
+                            .vertical = IsVertical()};
+  CShapeInterpreter interpreter(ShapeDialect{}, lettering, State().budget, output);
+  interpreter.pen = start;
+  interpreter.sizeFactor = text.height;
+
+  const CTextFont font(FontOfStyle(text.styleIndex));
+  for (std::string_view rest = text.text; !rest.empty() && Spend();) {
+    interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest));
+  }
+  return interpreter.pen;
+}
+
+double CTextStringEntity::Measure() const {
+  CTextOutput nowhere;
+  return DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
+}
+
+Point2D CTextStringEntity::ComputeAlignment() const {
+  const TextRecord& text = Text();
+  const TextAxes axes = Axes();
+  const double height = HasFlag(TextRecord::kUpsideDown) ? -text.height : text.height;
+  const Point3D start = text.alignmentPoint - axes.along * (AlignmentAlong(text) * Measure()) -
+                        axes.up * (AlignmentAbove(text) * height);
+  return {start.x, start.y};
+}
+
+}  // namespace korvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "graphics/text/text_entity.h"
+#include "reader/entity_bodies.h"
+
+namespace korvo {
+
+// One line of text: a TEXT, or what an attribute shows. Text too small to read is drawn as a line,
+// and in quick-text mode as a box.
+class CTextStringEntity final : public CTextEntity {
+ public:
+  // A TEXT starts at its insertion point, where its writer has justified it. The text of an ATTRIB
+  // or ATTDEF record is justified here, on its alignment point.
+  explicit CTextStringEntity(std::unique_ptr<TextRecord> record) : CTextEntity(std::move(record)) {}
+
+ private:
+  void Draw() override;
+  void Trace(CTextOutput& output) const override;
+  Point3D Origin() const override;
+  double SubstituteReach() const override;
+
+  const TextRecord& Text() const { return Body<TextRecord>(); }
+  bool IsShown() const;
+  bool IsVertical() const;
+  bool HasFlag(std::int16_t flag) const { return (Text().generationFlags & flag) != 0; }
+  TextAxes Axes() const;
+  double NominalLength() const;
+
+  void DrawSubstitute(const Point3D& start, bool asBox);
+  // Gives the place where the pen ends.
+  Point3D DrawString(const Point3D& start, CTextOutput& output) const;
+  double Measure() const;
+  Point2D ComputeAlignment() const;
+
+  mutable std::optional<Point2D> justifiedStart_;
+};
+
+}  // namespace korvo
