@@ -11,6 +11,10 @@
 #include "graphics/ray_entity.h"
 #include "graphics/simple_entities.h"
 #include "graphics/spline_entity.h"
+#include "graphics/text/mtext_entity.h"
+#include "graphics/text/shape_entity.h"
+#include "graphics/text/text_string_entity.h"
+#include "graphics/text/tolerance_entity.h"
 
 namespace korvo {
 namespace {
@@ -86,6 +90,17 @@ std::unique_ptr<CEntity> CEntityFactory::MakeEntity(EntityRecordPtr record) {
       return Make<CXLineEntity, RayRecord>(std::move(record));
     case EntityKind::kMLine:
       return Make<CMLineEntity, MLineRecord>(std::move(record));
+    case EntityKind::kShape:
+      return Make<CShapeEntity, ShapeRecord>(std::move(record));
+    case EntityKind::kText:
+      return Make<CTextStringEntity, TextRecord>(std::move(record));
+    case EntityKind::kMText:
+      return Make<CMTextEntity, MTextRecord>(std::move(record));
+    case EntityKind::kAttdef:
+    case EntityKind::kAttrib:
+      return MakeAttribute(RecordAs<AttributeRecord>(std::move(record)));
+    case EntityKind::kTolerance:
+      return MakeTolerance(RecordAs<ToleranceRecord>(std::move(record)));
     case EntityKind::kInsert:
       return MakeInsert(RecordAs<InsertRecord>(std::move(record)));
     case EntityKind::kDimension:
@@ -110,14 +125,14 @@ std::unique_ptr<CEntity> CEntityFactory::MakeDimension(std::unique_ptr<Dimension
 }
 
 // Null when the attribute is not shown.
-std::unique_ptr<TextRecord> CEntityFactory::TextOfAttribute(
+std::unique_ptr<CEntity> CEntityFactory::MakeAttribute(
     std::unique_ptr<AttributeRecord> record) const {
   if (!IsAttributeShown(*record, state_.attMode, InBlock())) return nullptr;
   if (record->kind == EntityKind::kAttrib && record->layerIndex == state_.layerZero &&
       lastInsertLayer_ != kNoIndex) {
     record->layerIndex = lastInsertLayer_;
   }
-  return MakeAttributeText(std::move(*record), InBlock());
+  return std::make_unique<CTextStringEntity>(MakeAttributeText(std::move(*record), InBlock()));
 }
 
 std::unique_ptr<CEntity> CEntityFactory::MakeLeader(std::unique_ptr<LeaderRecord> record) const {
@@ -127,6 +142,16 @@ std::unique_ptr<CEntity> CEntityFactory::MakeLeader(std::unique_ptr<LeaderRecord
                              : record->textAbove != 0;
   const auto overrides = ReadDimensionOverrides(loader_.GetEedItems(*record, kAcadAppName));
   return std::make_unique<CLeaderEntity>(std::move(record), textAbove, overrides.arrowSize);
+}
+
+std::unique_ptr<CEntity> CEntityFactory::MakeTolerance(
+    std::unique_ptr<ToleranceRecord> record) const {
+  const auto overrides = ReadDimensionOverrides(loader_.GetEedItems(*record, kAcadAppName));
+  ToleranceFormat format{overrides.frameColor, overrides.textColor};
+  format.textHeight = overrides.textHeight.value_or(format.textHeight);
+  format.gap = overrides.gap.value_or(format.gap);
+  format.textStyle = overrides.textStyle.value_or(format.textStyle);
+  return std::make_unique<CToleranceEntity>(std::move(record), format, state_.textStyles);
 }
 
 void CEntityFactory::Append(std::unique_ptr<CEntity> entity) {

@@ -31,8 +31,9 @@ class CEntityFactory {
   std::unique_ptr<CEntity> MakeEntity(EntityRecordPtr record);
   std::unique_ptr<CEntity> MakeInsert(std::unique_ptr<InsertRecord> record);
   std::unique_ptr<CEntity> MakeDimension(std::unique_ptr<DimensionRecord> record);
-  std::unique_ptr<TextRecord> TextOfAttribute(std::unique_ptr<AttributeRecord> record) const;
+  std::unique_ptr<CEntity> MakeAttribute(std::unique_ptr<AttributeRecord> record) const;
   std::unique_ptr<CEntity> MakeLeader(std::unique_ptr<LeaderRecord> record) const;
+  std::unique_ptr<CEntity> MakeTolerance(std::unique_ptr<ToleranceRecord> record) const;
 
   void Append(std::unique_ptr<CEntity> entity);
   void AddViewport(const ViewportRecord& record);

@@ -17,6 +17,10 @@ namespace {
 // Several times the size of the largest big fonts.
 constexpr std::uint64_t kMaxFontFileSize = 32 << 20;
 
+// A search of the disk is slow and a file can name fonts without end. Any beyond this many are
+// sought in the library alone.
+constexpr std::size_t kMaxFontsSought = 1024;
+
 // The name under which a font is sought and remembered; empty when the text names no file.
 std::string FontFileName(std::string_view fontFile) {
   // Windows ignores the dots and blanks that end a name, so they must not make it another font.
@@ -106,6 +110,7 @@ template <typename Font>
 std::unique_ptr<Font> CShapeFontTable::OpenShxFile(const std::string& name,
                                                    bool (*hasSignature)(ByteSpan),
                                                    std::unique_ptr<Font> (*load)(ByteSpan)) {
+  if (fonts_.size() + bigFonts_.size() > kMaxFontsSought) return nullptr;
   for (const std::string& folder : folders_) {
     const std::string path = JoinPath(folder, name);
     if (!FileStartsWith(path, hasSignature)) continue;
