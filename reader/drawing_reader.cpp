@@ -76,7 +76,7 @@ bool CDrawingReader::LoadTables() {
   shapeFonts_->OpenControlShapes();
   shapeFonts_->SetSearchPlaces(path_, fontSearchPath_);
   if (!ReadTables()) return false;
-  LoadStyleFonts();
+  if (!xrefChild_) LoadStyleFonts();  // a reference's styles get theirs from the host
   announcedLayers_ = tables_.layers.GetCount();
   tablesLoaded_ = true;
   return true;

@@ -73,12 +73,12 @@ void CExternalReferences::Close() {
 void CExternalReferences::LoadExternalReference(BlockBeginRecord& block, TableIndex index,
                                                 const Reference* parent) {
   if (attempts_ == kMaxReferences || WasLoaded(index)) return;
+  ++attempts_;
   auto reference = std::make_unique<Reference>(host_, index, parent);
   CDrawingReader& reader = *reference->reader;
   const std::string storedPath = WithDwgExtension(block.xrefPath);
-  if (!Open(reader, storedPath)) return;
-  ++attempts_;
-  if (LeadsBack(reader.GetFilePath(), parent) || !Afford(reader) || !reader.LoadTables()) return;
+  if (!Open(reader, storedPath) || LeadsBack(reader.GetFilePath(), parent)) return;
+  if (!Afford(reader) || !reader.LoadTables()) return;
 
   if (host_.GetRelease() == Release::k12) {
     block.basePoint = reader.GetHeader().insbase;

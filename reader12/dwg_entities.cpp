@@ -21,6 +21,8 @@ constexpr std::uint8_t kSequenceFollows = 128;
 constexpr std::uint8_t kHasExtendedData = 2;
 constexpr std::uint8_t kHasSpace = 4;
 
+constexpr std::size_t kChecksumSize = 2;  // ends a record; it is not checked
+
 // A record's body, with the bits that say which fields it has.
 class Body : public ByteCursor {
  public:
@@ -207,7 +209,8 @@ Point3D ReadArcPoint(Body& body) {
   const int laterReals = body.Has(7) + body.Has(8) + body.Has(10) + body.Has(13) + 3 * body.Has(14);
   const std::size_t sizeWithZ =
       (3 + laterReals) * sizeof(double) + body.Has(15) * sizeof(TableIndex);
-  return body.Remaining() >= sizeWithZ ? body.Point3() : body.Point2();
+  const bool hasZ = body.Remaining() == sizeWithZ || body.Remaining() == sizeWithZ + kChecksumSize;
+  return hasZ ? body.Point3() : body.Point2();
 }
 
 void ReadBody(Body& body, DimensionRecord& dimension) {

@@ -11,6 +11,7 @@ namespace {
 
 using Vars = DrawingHeaderVars;
 using Byte = SignedByte<Vars>;
+using Days = DaysAndMilliseconds<Vars>;
 using Text = PaddedText<Vars>;
 
 // The menu's name is stored in two pieces.
@@ -90,10 +91,10 @@ constexpr FixedField<Vars> kVariables[] = {
     {793, &Vars::coords},
     {795, &Vars::cecolor},
     {797, &Vars::celtype},
-    {799, &Vars::tdcreate},
-    {807, &Vars::tdupdate},
-    {815, &Vars::tdindwg},
-    {823, &Vars::tdusrtimer},
+    {799, Days{&Vars::tdcreate}},
+    {807, Days{&Vars::tdupdate}},
+    {815, Days{&Vars::tdindwg}},
+    {823, Days{&Vars::tdusrtimer}},
     {831, &Vars::usrtimer},
     {833, &Vars::fastzoom},
     {835, &Vars::skpoly},

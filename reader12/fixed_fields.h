@@ -28,6 +28,12 @@ struct Radians {
   double Record::*member;
 };
 
+// A date or a duration: two 32-bit numbers in the file, days with a fraction in the record.
+template <typename Record>
+struct DaysAndMilliseconds {
+  double Record::*member;
+};
+
 template <typename Record>
 struct PaddedText {
   std::string Record::*member;
@@ -39,7 +45,7 @@ struct FixedField {
   std::size_t offset;
   std::variant<std::uint8_t Record::*, std::int16_t Record::*, double Record::*, Point2D Record::*,
                Point3D Record::*, SignedByte<Record>, UnsignedByte<Record>, Radians<Record>,
-               PaddedText<Record>>
+               DaysAndMilliseconds<Record>, PaddedText<Record>>
       form;
 };
 
@@ -66,6 +72,10 @@ void ReadFixedFields(ByteSpan block, Record& record, FixedFields<Record> fields)
         record.*form.member = bytes.U8();
       } else if constexpr (std::is_same_v<Form, Radians<Record>>) {
         record.*form.member = DegreesOf(bytes.Double());
+      } else if constexpr (std::is_same_v<Form, DaysAndMilliseconds<Record>>) {
+        constexpr double kMillisecondsPerDay = 86'400'000.0;
+        const double days = bytes.U32();
+        record.*form.member = days + bytes.U32() / kMillisecondsPerDay;
       } else {
         record.*form.member = bytes.FixedText(form.size);
       }

@@ -37,24 +37,29 @@ bool CR12Reader::AcceptDxf() {
 }
 
 bool CR12Reader::ReadTables() {
-  if (!sections_) return dxf_.ReadUpToEntities();
-  Header() = r12::ReadHeaderVariables(File().ReadAt(0, r12::kHeaderBlockSize));
-  blockOffsets_ = r12::ReadDwgTables(File(), *sections_, GetTables());
-  StoredBlocks().resize(blockOffsets_.size());
+  if (sections_) {
+    Header() = r12::ReadHeaderVariables(File().ReadAt(0, r12::kHeaderBlockSize));
+    blockOffsets_ = r12::ReadDwgTables(File(), *sections_, GetTables());
+    StoredBlocks().resize(blockOffsets_.size());
+  } else if (!dxf_.ReadUpToEntities()) {
+    return false;
+  }
+  if (!IsDeferred()) KeepEntities();
   return true;
+}
+
+void CR12Reader::KeepEntities() {
+  ReadEntitySection([&](EntityRecordPtr record) { entities_.push_back(std::move(record)); });
+  entitiesResult_ = GetError();
+  if (IsXrefChild()) PairViewports();
 }
 
 bool CR12Reader::ReadEntities() {
   if (IsDeferred()) {
     return ReadEntitySection([&](EntityRecordPtr record) { DeliverEntity(std::move(record)); });
   }
-  if (!entitiesResult_) {
-    ReadEntitySection([&](EntityRecordPtr record) { entities_.push_back(std::move(record)); });
-    entitiesResult_ = GetError();
-    if (IsXrefChild()) PairViewports();
-  }
   DeliverEntities(entities_);
-  return *entitiesResult_ == ReaderError::kNone || Fail(*entitiesResult_);
+  return entitiesResult_ == ReaderError::kNone || Fail(entitiesResult_);
 }
 
 bool CR12Reader::ReadEntitySection(const Take& take) {

@@ -28,6 +28,7 @@ class CR12Reader final : public CDrawingReader {
   std::unique_ptr<BlockBeginRecord> ReadBlock(TableIndex index) override;
   std::unique_ptr<CDrawingReader> NewReader(CEntitySink& sink) const override;
 
+  void KeepEntities();
   bool ReadEntitySection(const Take& take);
   bool ReadDwgEntities(const Take& take);
   void PairViewports();
@@ -43,7 +44,7 @@ class CR12Reader final : public CDrawingReader {
 
   // Without the defer flag: the entity section, and how reading it ended.
   RecordList entities_;
-  std::optional<ReaderError> entitiesResult_;
+  ReaderError entitiesResult_ = ReaderError::kNone;
 };
 
 }  // namespace korvo

@@ -52,9 +52,7 @@ bool CDxfSections::ReadSection() {
   if (groups_.IsKeyword("BLOCKS")) return ReadBlocks();
   if (groups_.IsKeyword("ENTITIES")) {
     atEntities_ = true;
-  } else if (groups_.IsKeyword("TABLES")) {
-    // Entities that have been read hold indices into the tables.
-    if (std::exchange(tablesClosed_, true)) return reader_.Fail(ReaderError::kUnexpectedContent);
+  } else if (groups_.IsKeyword("TABLES") && !std::exchange(tablesClosed_, true)) {
     const ReaderError error = ReadDxfTables(context_);
     if (error != ReaderError::kNone) return reader_.Fail(error);
   }

@@ -43,7 +43,7 @@ class CDxfSections {
   EntityReader readEntity_;
   CDxfGroupReader groups_;
   DxfContext context_;
-  bool tablesClosed_ = false;
+  bool tablesClosed_ = false;  // indices into them may be about; a further TABLES is passed over
   bool atEntities_ = false;
 };
 

@@ -1,0 +1,98 @@
+// Drawings written by other programs. KORVO_DRAWINGS names their folder, whose expected.tsv gives
+// for each file the entities of model and paper space as "KIND=COUNT ...", "empty" or "refused".
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/text.h"
+#include "tools/dump/listing.h"
+
+namespace korvo {
+namespace {
+
+class RealDrawings : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("KORVO_DRAWINGS");
+    if (!folder) GTEST_SKIP() << "KORVO_DRAWINGS is not set";
+    folder_ = std::string(folder) + '/';
+  }
+
+  std::string Census(const std::string& file) const {
+    std::stringstream summary;
+    const ReaderError error = dump::Summarize(folder_ + file, summary);
+    if (error == ReaderError::kNotADrawing) return "refused";
+    if (error != ReaderError::kNone) return std::string(Describe(error));
+
+    std::string census, kind, count;
+    std::getline(summary, kind);  // the version
+    while (summary >> kind >> count) {
+      if (kind == "VERTEX" || kind == "ATTRIB" || kind == "SEQEND") continue;
+      census += (census.empty() ? "" : " ") + kind + '=' + count;
+    }
+    return census.empty() ? "empty" : census;
+  }
+
+  // The kinds, points and sizes of all entities and block contents, to four decimals.
+  std::vector<std::string> Geometry(const std::string& file) const {
+    static const std::regex kMeasure(
+        R"((\([^)]*\))|(radius|height|size|rotation|Angle|bulge)=\S+)");
+    static const std::regex kNumber(R"(-?\d[-+.e\d]*)");
+    std::stringstream listing;
+    EXPECT_EQ(dump::List(folder_ + file, listing), ReaderError::kNone);
+
+    std::vector<std::string> geometry;
+    std::string line;
+    while (std::getline(listing, line) && line != "entities") {
+    }
+    while (std::getline(listing, line) && !line.starts_with("table")) {
+      std::string& entity = geometry.emplace_back(line.substr(0, line.find(' ', 2)));
+      for (std::sregex_iterator measure(line.begin(), line.end(), kMeasure), end; measure != end;
+           ++measure) {
+        const std::string text = measure->str();
+        for (std::sregex_iterator number(text.begin(), text.end(), kNumber); number != end;
+             ++number) {
+          entity += ' ' + FormatFixed(ParseReal(number->str()), 4);
+        }
+      }
+    }
+    return geometry;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(RealDrawings, EachHoldsTheExpectedEntitiesAndReadableBlocks) {
+  std::ifstream expectations(folder_ + "expected.tsv");
+  int files = 0;
+  for (std::string file, expected;
+       std::getline(expectations, file, '\t') && std::getline(expectations, expected); ++files) {
+    EXPECT_EQ(Census(file), expected) << file;
+    std::ostringstream listing;
+    EXPECT_EQ(dump::List(folder_ + file, listing) == ReaderError::kNone, expected != "refused")
+        << file;
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
+  const std::pair<std::string, std::string> pairs[] = {
+      {"r12-dwg/r11_entities-2d.dwg", "r12-dxf/r11_entities-2d.dxf"},
+      {"r12-dwg/r11_entities-3d.dwg", "r12-dxf/r11_entities-3d.dxf"},
+      {"binary-dxf/ae.r12b.dxf", "r12-dxf/ae.r12a.dxf"},
+  };
+  for (const auto& [one, other] : pairs) {
+    // Another collection need not have these.
+    if (!std::ifstream(folder_ + one) || !std::ifstream(folder_ + other)) continue;
+    const std::vector<std::string> geometry = Geometry(one);
+    EXPECT_GT(geometry.size(), 10u);
+    EXPECT_EQ(geometry, Geometry(other)) << one;
+  }
+}
+
+}  // namespace
+}  // namespace korvo

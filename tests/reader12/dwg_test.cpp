@@ -1,0 +1,170 @@
+#include <numbers>
+
+#include "tests/reader12/reader_fixture.h"
+#include "tests/support/r12_dwg_builder.h"
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+using Dwg = R12DwgBuilder;
+using R12Dwg = ReaderFixture;
+
+constexpr double kRightAngle = std::numbers::pi / 2;
+const R12Record kLine = R12Line({1, 2, 3}, {4, 5, 6});
+const R12Record kPoint = {.kind = 2, .body = ByteWriter().Point3({7, 8, 9})};
+
+TEST_F(R12Dwg, RefusesOtherVersionsAndStumps) {
+  const std::pair<std::string, ReaderError> cases[] = {
+      {"AC10", ReaderError::kReadFailed},
+      {Dwg().Header(0, ByteWriter().Text("AC1012")).Build(), ReaderError::kWrongVersion},
+      {Dwg().Build().substr(0, 149), ReaderError::kNotADrawing},
+  };
+  for (const auto& [contents, error] : cases) {
+    EXPECT_FALSE(Open(contents));
+    EXPECT_EQ(reader_->GetError(), error);
+    EXPECT_FALSE(reader_->Close());
+  }
+}
+
+TEST_F(R12Dwg, CommonFieldsComeInTheOrderOfTheirFlags) {
+  ByteWriter circle;
+  circle.U8(2 | 4).I16(3).U8(70).I16(5);          // extra flags, extended data
+  circle.U8(1).I16(32766).Double(9).Double(0.5);  // colour, line type, elevation, thickness
+  circle.U8(2).U8(0x2A).U8(0x0F).I16(1);          // handle, paper space
+  circle.Point2({1, 2}).Double(3).Point3(kXAxis);
+  Dwg dwg;
+  dwg.Entity({.kind = 3, .flags = 1 | 2 | 4 | 8 | 32 | 64, .options = 1, .body = circle});
+  dwg.Entity({.kind = 21, .flags = 4, .body = ByteWriter().Point2({1, 2}).Point2({3, 4})});
+
+  for (const bool deferFlag : {true, false}) {
+    ASSERT_TRUE(Read(dwg.Build(), deferFlag));
+    const auto& read = At<CircleRecord>(0);
+    EXPECT_EQ(
+        std::tuple(read.color, read.linetypeIndex, read.thickness, read.handle, read.paperSpace),
+        std::tuple(1, kLinetypeByBlock, 0.5, Handle{0x2A0F}, true));
+    EXPECT_EQ(std::tuple(read.center, read.radius, read.extrusion),
+              std::tuple(Point3D{1, 2, 9}, 3.0, kXAxis));
+    EXPECT_EQ(read.eed == nullptr, deferFlag);
+    EXPECT_EQ(At<LineRecord>(1).endPoint, (Point3D{3, 4, 0}));
+  }
+}
+
+TEST_F(R12Dwg, ADimensionsArcPointMayLackItsZ) {
+  for (const double z : {0.0, 3.0}) {
+    ByteWriter body;
+    body.I16(0).Point3({}).Point2({}).Point2({1, 2});
+    if (z != 0.0) body.Double(z);
+    body.Double(kRightAngle).I16(4);
+    ASSERT_TRUE(Read(Dwg().Entity({.kind = 23, .options = 0x8140, .body = body}).Build()));
+    EXPECT_EQ(At<DimensionRecord>(0).arcPoint, (Point3D{1, 2, z}));
+    EXPECT_DOUBLE_EQ(At<DimensionRecord>(0).rotation, 90.0);
+    EXPECT_EQ(At<DimensionRecord>(0).dimStyleIndex, 4);
+  }
+}
+
+TEST_F(R12Dwg, FollowsJumpsAndPassesOverDeletedAndUnknownRecords) {
+  constexpr std::uint32_t kFillerSize = 40'010;
+  Dwg dwg;
+  dwg.Entity({.kind = 200, .body = ByteWriter().Zeros(40'000)}).Entity({.kind = 5});
+  dwg.Entity(R12Jump(Dwg::kFromJumpBase | kFillerSize));
+  dwg.Outlier({.kind = 200, .body = ByteWriter().Zeros(40'000)}).Outlier(kPoint);
+  dwg.Outlier(R12Jump(dwg.NextEntityAddress())).Entity(kLine);
+  ASSERT_TRUE(Read(dwg.Build()));
+  EXPECT_THAT(events_, ElementsAre("POINT", "LINE"));
+}
+
+TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
+  const R12Record damaged[] = {
+      R12Jump(Dwg::kEntitiesStart),
+      R12Jump(Dwg().Entity(kLine).NextEntityAddress()),
+      R12Jump(0x3FFFFFFF),
+      {.kind = 3, .body = ByteWriter().Point2({})},
+      {.kind = 7, .body = ByteWriter().Point3({}).I16(500)},
+  };
+  for (const R12Record& record : damaged) {
+    EXPECT_FALSE(Read(Dwg().Entity(kLine).Entity(record).Entity(kPoint).Build()));
+    EXPECT_THAT(events_, ElementsAre("LINE"));
+    EXPECT_EQ(reader_->GetError(), ReaderError::kReadFailed);
+  }
+}
+
+TEST_F(R12Dwg, AFileCutShortDeliversTheEntitiesItStillHas) {
+  Dwg dwg;
+  const std::size_t firstEnd = dwg.Entity(kLine).NextEntityAddress();
+  const std::size_t secondEnd = dwg.Entity(kPoint).NextEntityAddress();
+  const std::string file = dwg.Build();
+  for (std::size_t length = 1700; length < file.size(); ++length) {
+    ASSERT_FALSE(Read(file.substr(0, length))) << length;
+    ASSERT_EQ(events_.size(), std::size_t{length >= firstEnd} + (length >= secondEnd)) << length;
+  }
+}
+
+TEST_F(R12Dwg, ABlankDirectoryLeavesTheFiveTablesOfTheHeaderBlock) {
+  Dwg dwg;
+  dwg.Layer("WALLS", -3).Entry(Dwg::kAppId, "ACAD").Entity(R12Line({}, {}, 1));
+  std::string file = dwg.Header(224, ByteWriter().Double(9)).Build();
+  for (std::size_t id = 0; id < 10; ++id) {
+    file.replace(file.size() - 150 + 28 + id * 10 + 6, 4, 4, '\0');
+  }
+  ASSERT_TRUE(Read(file));
+  EXPECT_EQ(std::tuple(LayerOf(0).name, LayerOf(0).color), std::tuple("WALLS", -3));
+  EXPECT_TRUE(Tables().appIds.IsEmpty());
+  EXPECT_EQ(Tables().vports.GetAt(Tables().vports.FindByName("*ACTIVE"))->viewHeight, 9.0);
+}
+
+TEST_F(R12Dwg, DeletedEntriesKeepTheirPlaceExceptViewports) {
+  Dwg dwg;
+  dwg.Entry(Dwg::kLayer, "GONE", {}, 128).Entry(Dwg::kLayer, "PLAN|A", {}, 16).Layer("LAST", 1);
+  dwg.Entry(Dwg::kVport, "*ACTIVE", {}, 128).Entry(Dwg::kVport, "*ACTIVE");
+  dwg.Entry(Dwg::kLtype, "MANY", ByteWriter().Zeros(48).U8('A').U8(200).Double(1).Double(0.75));
+  dwg.Block("GONE", {kLine}, 128 | 2).Entity(R12Insert(0));
+  ASSERT_TRUE(Read(dwg.Build()));
+  EXPECT_EQ(Tables().layers.FindByName("LAST"), 3);
+  EXPECT_EQ(Tables().layers.FindByName("PLAN|A"), kNoIndex);
+  EXPECT_EQ(Tables().vports.GetCount(), 1);
+  EXPECT_THAT(Tables().linetypes.GetAt(1)->dashes,
+              testing::AllOf(testing::SizeIs(12), testing::Contains(0.75)));
+  EXPECT_THAT(events_, ElementsAre("INSERT"));
+  EXPECT_EQ(lastBlock_->blockFlags, 128);
+}
+
+TEST_F(R12Dwg, HeaderVariablesThatNeedConverting) {
+  Dwg dwg;
+  dwg.Header(404, ByteWriter().Text("C:\\MENUS\\ARCHIT")).Header(508, ByteWriter().Text("ECT"));
+  dwg.Header(797, ByteWriter().I16(32766).U32(2451545).U32(6 * 3600 * 1000));
+  dwg.Header(1017, ByteWriter().I16(11)).Header(1268, ByteWriter().U8(0x2A).U8(0x0F));
+  ASSERT_TRUE(Read(dwg.Build()));
+  const DrawingHeaderVars& header = reader_->GetHeader();
+  EXPECT_EQ(header.menu, "C:\\MENUS\\ARCHITECT");
+  EXPECT_EQ(header.celtype, kLinetypeByBlock);
+  EXPECT_EQ(header.tdcreate, 2451545.25);
+  EXPECT_EQ(header.dwgcodepage, "dos437");
+  EXPECT_EQ(header.handseed, Handle{0x2A0F});
+  EXPECT_EQ(header.treedepth, 3020);
+}
+
+TEST_F(R12Dwg, TheEntitySectionGoesOnAfterBlocksWereReadFromWithinIt) {
+  Dwg dwg;
+  dwg.Block("*D", {kLine}).Block("*X", {R12Insert(0), kPoint}).Entity(R12Insert(1)).Entity(kLine);
+  for (const bool deferFlag : {true, false}) {
+    ASSERT_TRUE(Read(dwg.Build(), deferFlag));
+    EXPECT_THAT(events_,
+                ElementsAre("INSERT", "+INSERT", "+LINE", "+ENDBLK", "+POINT", "+ENDBLK", "LINE"));
+    EXPECT_EQ(lastBlock_->name, "*X0") << "numbered in the order of loading";
+    EXPECT_EQ(reader_->LoadBlock(0)->name, "*D1");
+  }
+}
+
+TEST_F(R12Dwg, BlocksThatShareOneBodyCannotMultiplyIt) {
+  Dwg dwg;
+  dwg.Block("BIG", std::vector(1000, kLine));
+  for (std::int16_t block = 1; block <= 100; ++block) {
+    dwg.Entry(Dwg::kBlock, "ALIAS").Entity(R12Insert(block));
+  }
+  EXPECT_FALSE(Read(dwg.Build()));
+  EXPECT_LT(events_.size(), 3000u);
+}
+
+}  // namespace
+}  // namespace korvo::test
