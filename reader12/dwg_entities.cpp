@@ -242,16 +242,14 @@ void ReadBody(Body& body, ViewportRecord& viewport) {
 
 }  // namespace
 
-bool IsKnownKind(std::uint8_t kind) {
-  const auto entityKind = static_cast<EntityKind>(kind);
-  return entityKind <= EntityKind::kViewport && !DxfNameOf(entityKind).empty();
-}
-
 EntityRecordPtr ReadDwgEntity(const RawRecord& raw, bool keepExtendedData) {
-  EntityRecordPtr record = NewRecord(static_cast<EntityKind>(raw.kind));
+  const auto kind = static_cast<EntityKind>(raw.kind);
+  if (kind > EntityKind::kViewport || DxfNameOf(kind).empty()) return nullptr;
+
+  EntityRecordPtr record = NewRecord(kind);
   record->layerIndex = raw.layer;
   Body body(raw);
-  ReadCommonFields(body, *record, keepExtendedData || record->kind == EntityKind::kViewport);
+  ReadCommonFields(body, *record, keepExtendedData || kind == EntityKind::kViewport);
   VisitRecord(*record, [&](auto& typed) { ReadBody(body, typed); });
   LiftToElevation(*record);
   return body.Ok() ? std::move(record) : nullptr;

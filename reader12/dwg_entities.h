@@ -15,11 +15,8 @@ constexpr TableIndex LinetypeIndexOf(std::int16_t stored) {
   return stored == kStoredByBlock ? kLinetypeByBlock : stored;
 }
 
-// Whether records of this kind can be read. Others are passed over.
-bool IsKnownKind(std::uint8_t kind);
-
-// For a record of a known kind. Null when it announces more fields than it holds. A viewport's
-// extended data is always kept.
+// Null for a record of an unknown kind, and for one that announces more fields than it holds. A
+// viewport's extended data is always kept.
 EntityRecordPtr ReadDwgEntity(const RawRecord& raw, bool keepExtendedData);
 
 }  // namespace korvo::r12

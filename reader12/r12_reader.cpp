@@ -6,19 +6,8 @@
 #include "reader12/dwg_tables.h"
 
 namespace korvo {
-namespace {
 
 using r12::CRecordRun;
-
-std::optional<r12::RawRecord> NextKnownRecord(CRecordRun& run) {
-  std::optional<r12::RawRecord> raw = run.Next();
-  while (raw && !r12::IsKnownKind(raw->kind)) {
-    raw = run.Next();
-  }
-  return raw;
-}
-
-}  // namespace
 
 CR12Reader::CR12Reader(CEntitySink& sink, bool deferFlag)
     : CDrawingReader(Release::k12, sink, deferFlag), dxf_(*this, ReadSharedDxfEntity) {}
@@ -69,7 +58,7 @@ bool CR12Reader::ReadEntitySection(const Take& take) {
 
 bool CR12Reader::ReadDwgEntities(const Take& take) {
   CRecordRun run(File(), *sections_, sections_->entitiesStart, CRecordRun::End::kEndZone);
-  while (const std::optional<r12::RawRecord> raw = NextKnownRecord(run)) {
+  while (const std::optional<r12::RawRecord> raw = run.Next()) {
     EntityRecordPtr record = r12::ReadDwgEntity(*raw, !IsDeferred());
     if (!record) return Fail(ReaderError::kReadFailed);
     take(std::move(record));
@@ -118,7 +107,7 @@ BlockDefinition CR12Reader::ReadDwgBlock(TableIndex index, bool isFirstRead) {
 // A body without its BLOCK record is an error, but is read all the same.
 bool CR12Reader::ReadBlockBody(CRecordRun& run, BlockDefinition& block) {
   for (bool isFirst = true;; isFirst = false) {
-    const std::optional<r12::RawRecord> raw = NextKnownRecord(run);
+    const std::optional<r12::RawRecord> raw = run.Next();
     EntityRecordPtr record = raw ? r12::ReadDwgEntity(*raw, !IsDeferred()) : nullptr;
     if (!record) return false;
 

@@ -43,7 +43,7 @@ class CDxfSections {
   EntityReader readEntity_;
   CDxfGroupReader groups_;
   DxfContext context_;
-  bool tablesClosed_ = false;  // indices into them may be about; a further TABLES is passed over
+  bool tablesClosed_ = false;  // a further TABLES section would shift indices that are in use
   bool atEntities_ = false;
 };
 

@@ -63,10 +63,10 @@ TEST_F(R12Dwg, ADimensionsArcPointMayLackItsZ) {
   }
 }
 
-TEST_F(R12Dwg, FollowsJumpsAndPassesOverDeletedAndUnknownRecords) {
+TEST_F(R12Dwg, FollowsJumpsAndPassesOverDeletedRecords) {
   constexpr std::uint32_t kFillerSize = 40'010;
   Dwg dwg;
-  dwg.Entity({.kind = 200, .body = ByteWriter().Zeros(40'000)}).Entity({.kind = 5});
+  dwg.Entity({.kind = 200, .body = ByteWriter().Zeros(40'000)});
   dwg.Entity(R12Jump(Dwg::kFromJumpBase | kFillerSize));
   dwg.Outlier({.kind = 200, .body = ByteWriter().Zeros(40'000)}).Outlier(kPoint);
   dwg.Outlier(R12Jump(dwg.NextEntityAddress())).Entity(kLine);
@@ -79,6 +79,8 @@ TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
       R12Jump(Dwg::kEntitiesStart),
       R12Jump(Dwg().Entity(kLine).NextEntityAddress()),
       R12Jump(0x3FFFFFFF),
+      {.kind = 5},
+      {.kind = 36},
       {.kind = 3, .body = ByteWriter().Point2({})},
       {.kind = 7, .body = ByteWriter().Point3({}).I16(500)},
   };
