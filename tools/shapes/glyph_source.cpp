@@ -47,8 +47,7 @@ class CGlyphBuilder {
 
   void Append() {
     Glyph part = Part();
-    const double start = glyph_.advance + (HasOperand() ? Number() : 0.0);
-    glyph_.Add(part.Move(start, 0.0)).advance = start + part.advance;
+    glyph_.Add(part.Move(glyph_.advance, 0.0)).advance += part.advance;
   }
 
   void Put() {

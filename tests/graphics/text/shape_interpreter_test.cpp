@@ -70,7 +70,9 @@ TEST(ShapeCodes, DrawTheStrokesTheyDescribe) {
 TEST(ShapeCodes, OperandsBeyondTheShapeAreNotRead) {
   for (int code = kDivideScale; code <= kBulgeArcs; ++code) {
     EXPECT_THAT(Trace({1, code}).lines, IsEmpty()) << code;
-    if (code >= kSubshape) EXPECT_THAT(Trace({1, code, 5}).lines, IsEmpty()) << code;
+    if (code >= kSubshape) {
+      EXPECT_THAT(Trace({1, code, 5}).lines, IsEmpty()) << code;
+    }
   }
 }
 
@@ -174,7 +176,9 @@ TEST(LibraryFonts, AreCompleteAndDrawAlikeInEveryRenderer) {
       EXPECT_EQ(traced.scale, 1.0);
       EXPECT_NEAR(traced.travel.to.y, 0.0, 1e-9);
       EXPECT_GT(traced.travel.to.x, 0.2);
-      if (std::string_view(name) == "MONOTXT") EXPECT_NEAR(traced.travel.to.x, 1.0, 1e-9);
+      if (std::string_view(name) == "MONOTXT") {
+        EXPECT_NEAR(traced.travel.to.x, 1.0, 1e-9);
+      }
       EXPECT_EQ(Trace(font.Shapes(), *glyph, {.vertical = true}).travel, Bar(0, 0, -4.0 / 3));
     }
     const Box3D capital = Trace(font.Shapes(), *font.FindCharacter('E')).box;
