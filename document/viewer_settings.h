@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/dc.h"
@@ -17,9 +16,6 @@ struct ViewerSettings {
   bool saveRedlineOnExit = true;
   bool openWithRedline = true;
 };
-
-// An OLE_COLOR: an RGB value, or the number of a system colour.
-using OleColor = std::uint32_t;
 
 // The control's BackColor property, which only the control can turn into a colour.
 class CBackColorSource {

@@ -15,6 +15,9 @@ constexpr ColorRef Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
   return ColorRef{red} | ColorRef{green} << 8 | ColorRef{blue} << 16;
 }
 
+// An OLE_COLOR: a ColorRef, or the number of a system colour with the top bit set.
+using OleColor = std::uint32_t;
+
 inline constexpr ColorRef kBlack = Rgb(0, 0, 0);
 inline constexpr ColorRef kWhite = Rgb(255, 255, 255);
 

@@ -78,4 +78,19 @@ class WindowDC {
   HDC dc_;
 };
 
+// The device context of a WM_PAINT message.
+class PaintDC {
+ public:
+  explicit PaintDC(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
+  ~PaintDC() { EndPaint(window_, &paint_); }
+  PaintDC(const PaintDC&) = delete;
+  PaintDC& operator=(const PaintDC&) = delete;
+
+  HDC Get() const { return paint_.hdc; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+};
+
 }  // namespace korvo

@@ -1,0 +1,49 @@
+// The module: the classes that it serves and the entry points that Windows and COM call.
+
+#include "control/korvo_ctrl.h"
+#include "control/ole/guard.h"
+#include "control/ole/server.h"
+
+namespace korvo {
+namespace {
+
+class CKorvoApp final : public COleControlModule {
+ public:
+  static const CKorvoApp& Instance() {
+    static const CKorvoApp kInstance;
+    return kInstance;
+  }
+
+ private:
+  CKorvoApp()
+      : COleControlModule(kKorvoLibrary, {
+                                             COleObjectFactory::ForControl<CKorvoCtrl>(),
+                                         }) {}
+};
+
+}  // namespace
+}  // namespace korvo
+
+using korvo::CKorvoApp;
+using korvo::Guarded;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processIsEnding) {
+  if (reason == DLL_PROCESS_DETACH && processIsEnding == nullptr) CKorvoApp::OnUnload();
+  return TRUE;
+}
+
+STDAPI DllRegisterServer() {
+  return Guarded(nullptr, [] { return CKorvoApp::Instance().RegisterServer(); });
+}
+
+STDAPI DllUnregisterServer() {
+  return Guarded(nullptr, [] { return CKorvoApp::Instance().UnregisterServer(); });
+}
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** result) {
+  return Guarded(nullptr, [&] { return CKorvoApp::Instance().GetClassObject(classId, id, result); });
+}
+
+STDAPI DllCanUnloadNow() {
+  return CKorvoApp::CanUnloadNow();
+}

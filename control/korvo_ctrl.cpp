@@ -1,0 +1,58 @@
+#include "control/korvo_ctrl.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "control/dialogs/dialogs.h"
+#include "control/methods.h"
+#include "res/resource.h"
+
+namespace korvo {
+namespace {
+
+constexpr CLSID kPropertyPages[] = {kGeneralPageId, kConfigurePageId, kLtscalePageId,
+                                    kStockColorPage};
+
+}  // namespace
+
+constinit const ControlClass CKorvoCtrl::kClass = {
+    .classId = kKorvoClassId,
+    .progId = L"KORVO50.KorvoCtrl.1",
+    .userTypeNameId = IDS_USER_TYPE_NAME,
+    .toolboxBitmapId = IDB_TOOLBOX,
+    .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
+                  OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+    .library = kKorvoLibrary,
+    .dispatchId = kKorvoDispatchId,
+    .eventsId = kKorvoEventsId,
+    .propertyPages = kPropertyPages,
+    .initialSize = {240, 240},
+};
+
+CKorvoCtrl::CKorvoCtrl() : COleControl(kClass) {}
+
+CKorvoCtrl::~CKorvoCtrl() = default;
+
+DispatchMap CKorvoCtrl::GetDispatchMap() const {
+  static const std::vector<DispatchEntry> kEntries = [] {
+    std::vector<DispatchEntry> entries;
+    for (const auto group : {PropertyEntries, DrawingMethods, ViewMethods}) {
+      std::ranges::move(group(), std::back_inserter(entries));
+    }
+    entries.push_back(Method(DISPID_ABOUTBOX, L"AboutBox", &CKorvoCtrl::AboutBox));
+    return entries;
+  }();
+  return kEntries;
+}
+
+std::optional<LRESULT> CKorvoCtrl::OnMessage(UINT message, WPARAM, LPARAM) {
+  if (message == WM_KILLFOCUS) InvalidateControl();
+  return std::nullopt;
+}
+
+void CKorvoCtrl::AboutBox() {
+  const ModalScope modal(*this);
+  ShowAboutDialog(modal.Owner());
+}
+
+}  // namespace korvo

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "control/identifiers.h"
+#include "control/ole/control.h"
+#include "document/drawing_doc.h"
+
+namespace korvo {
+
+// The control's own properties, with the values that they start with.
+struct KorvoProperties : ViewerSettings {
+  std::string colorUICaption;
+  std::string ltypeUICaption;
+  std::string layerUICaption;
+  std::string vpointUICaption;
+  std::string logoName;
+  short enableMenu = 1;
+  short enableRightClickMenu = 1;
+  short enableMainMenu = 1;
+  short enableHelp = 1;   // 0 none, 1 the help file, any other value the Help event
+  short drawingMode = 1;  // a SpaceMode
+  short units = 0;        // a UnitMode
+  bool enableRedlining = true;
+  bool enableAboutBox = true;
+  bool qtextMode = false;
+};
+
+// The ActiveX control: a document, its properties, and the moments at which a drawing is read.
+//
+// A drawing is replaced only by a paint, and never under a ModalScope or a running draw. An event
+// handler can paint, so ask for the drawing again after firing one.
+class CKorvoCtrl final : public COleControl {
+ public:
+  static const ControlClass kClass;
+
+  CKorvoCtrl();
+  ~CKorvoCtrl() override;
+
+  KorvoProperties& Properties() { return properties_; }
+  CDrawingDoc& Document() { return document_; }
+  // Null without a drawing, and while it is being drawn: a draw that shows a message box lets the
+  // host run.
+  CDrawing* Drawing() const { return drawRunning_ ? nullptr : document_.Drawing(); }
+
+  // Names the file that the next paint opens; an empty name withdraws it.
+  void SetPendingName(std::string name, DrawingSource source = DrawingSource::kLocalFile);
+
+  // Reads a pending drawing at once; otherwise asks for a paint.
+  ResultCode ReDraw();
+  void AboutBox();
+
+  // COleControl
+  DispatchMap GetDispatchMap() const override;
+  void OnDraw(HDC dc, const RECT& bounds) override;
+  void DoPropExchange(CPropExchange& exchange) override;
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnBackColorChanged() override;
+  void OnModalEnd() override;
+  // Answers whether the user changed anything.
+  bool OnProperties(HWND parent) override;
+  std::optional<std::wstring> OnGetDisplayString(DISPID property) const override;
+  std::span<const PredefinedString> OnGetPredefinedStrings(DISPID property) const override;
+  std::optional<Variant> OnGetPredefinedValue(DISPID property, DWORD cookie) const override;
+  std::optional<CLSID> OnMapPropertyToPage(DISPID property) const override;
+
+  // Marks a draw of the document, on whatever surface, for the length of a scope.
+  class DrawScope {
+   public:
+    explicit DrawScope(CKorvoCtrl& control) : control_(control) { control_.drawRunning_ = true; }
+    ~DrawScope() { control_.drawRunning_ = false; }
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+   private:
+    CKorvoCtrl& control_;
+  };
+
+ private:
+  // The stock BackColor as the document sees it.
+  class BackColorSource final : public CBackColorSource {
+   public:
+    explicit BackColorSource(COleControl& control) : control_(control) {}
+    OleColor GetBackColor() const override { return control_.GetBackColor(); }
+    void SetBackColor(OleColor color) override { control_.SetBackColor(color); }
+    ColorRef TranslateColor(OleColor color) const override {
+      return COleControl::TranslateColor(color);
+    }
+
+   private:
+    COleControl& control_;
+  };
+
+  struct PendingDrawing {
+    std::string name;
+    DrawingSource source;
+  };
+
+  // Painting
+  bool CanOpenPending() const { return pending_ && !IsModal() && !drawRunning_; }
+  void OpenAndDraw(HDC dc, const RECT& target);
+  void DrawDocument(HDC dc, const RECT& target);
+  RECT TargetRect(const RECT& bounds) const;
+  bool PaintOffScreen();
+
+  // Properties
+  static std::vector<DispatchEntry> PropertyEntries();
+  void OnDrawingNameChanged();
+  template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
+  void OnCaptionChanged();
+  void OnDrawingModeChanged();
+  void OnLtscaleChanged();
+  void OnHelpMenuPropertyChanged();
+  void OnQtextModeChanged();
+  void OnSimplePropertyChanged();
+
+  KorvoProperties properties_;
+  BackColorSource backColorSource_{*this};
+  CDrawingDoc document_{properties_, backColorSource_};
+  std::optional<PendingDrawing> pending_;
+  bool drawRunning_ = false;
+  bool openDeferred_ = false;  // a paint found the pending drawing but could not open it
+};
+
+}  // namespace korvo

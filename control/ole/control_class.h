@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "control/ole/module.h"
+
+namespace korvo {
+
+// How a kind of control identifies itself, to the registry and to its container.
+struct ControlClass {
+  CLSID classId;
+  const wchar_t* progId;
+  UINT userTypeNameId;   // a string resource
+  UINT toolboxBitmapId;  // a bitmap resource
+  DWORD miscStatus;      // OLEMISC_ flags
+  TypeLibraryId library;
+  IID dispatchId;
+  IID eventsId;
+  std::span<const CLSID> propertyPages;
+  SIZE initialSize;  // pixels
+};
+
+// CLSID_CColorPropPage, the colour page that development environments install.
+inline constexpr CLSID kStockColorPage = {
+    0x0BE35201, 0x8F91, 0x11CE, {0x9D, 0xE3, 0x00, 0xAA, 0x00, 0x4B, 0xB8, 0x51}};
+
+// The verbs that every control offers in its container's menu.
+enum Verb : LONG { kVerbEdit = OLEIVERB_PRIMARY, kVerbProperties };
+
+}  // namespace korvo
