@@ -41,7 +41,8 @@ STDAPI DllUnregisterServer() {
 }
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** result) {
-  return Guarded(nullptr, [&] { return CKorvoApp::Instance().GetClassObject(classId, id, result); });
+  return Guarded(nullptr,
+                 [&] { return CKorvoApp::Instance().GetClassObject(classId, id, result); });
 }
 
 STDAPI DllCanUnloadNow() {

@@ -55,7 +55,8 @@ std::vector<DispatchEntry> CKorvoCtrl::PropertyEntries() {
       Property(17, L"Ltscale", &P::ltscale, &Self::OnLtscaleChanged),
       Property(18, L"EnableAboutBox", &P::enableAboutBox, &Self::OnHelpMenuPropertyChanged),
       Property(19, L"LogoName", &P::logoName, kSimple),
-      Property(kEnableHelpProperty, L"EnableHelp", &P::enableHelp, &Self::OnHelpMenuPropertyChanged),
+      Property(kEnableHelpProperty, L"EnableHelp", &P::enableHelp,
+               &Self::OnHelpMenuPropertyChanged),
       Property(21, L"QtextMode", &P::qtextMode, &Self::OnQtextModeChanged),
       AccessorProperty(DISPID_BACKCOLOR, L"BackColor", &Self::GetBackColor, &Self::SetBackColor),
       ReadOnlyProperty(DISPID_READYSTATE, L"ReadyState", &Self::GetReadyState),
@@ -95,7 +96,8 @@ void CKorvoCtrl::OnCaptionChanged() {
 void CKorvoCtrl::OnDrawingModeChanged() {
   if (Drawing() == nullptr) return;
   const auto mode = static_cast<SpaceMode>(properties_.drawingMode);
-  if (mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly) document_.SetDrawingMode(mode);
+  if (mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly)
+    document_.SetDrawingMode(mode);
   properties_.drawingMode = static_cast<short>(document_.DrawingMode());
   SetModifiedFlag();
 }

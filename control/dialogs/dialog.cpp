@@ -6,7 +6,7 @@ namespace korvo {
 
 int CDialog::DoModal(HWND parent) {
   endCode_ = IDCANCEL;
-  DialogBoxParamA(ResourceModule(), MAKEINTRESOURCEA(templateId_), parent, Procedure,
+  DialogBoxParamA(ModuleHandle(), MAKEINTRESOURCEA(templateId_), parent, Procedure,
                   reinterpret_cast<LPARAM>(this));
   window_ = CWnd();
   return endCode_;

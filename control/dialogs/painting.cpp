@@ -3,7 +3,7 @@
 namespace korvo {
 
 GdiObject<HBITMAP> LoadBitmapResource(int id) {
-  return GdiObject<HBITMAP>(LoadBitmapA(ResourceModule(), MAKEINTRESOURCEA(id)));
+  return GdiObject<HBITMAP>(LoadBitmapA(ModuleHandle(), MAKEINTRESOURCEA(id)));
 }
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {

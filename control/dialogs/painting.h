@@ -9,21 +9,6 @@
 // What the dialogs paint their own controls with.
 namespace korvo {
 
-// The device context of a WM_PAINT message.
-class PaintDC {
- public:
-  explicit PaintDC(CWnd window) : window_(window.Handle()) { BeginPaint(window_, &paint_); }
-  ~PaintDC() { EndPaint(window_, &paint_); }
-  PaintDC(const PaintDC&) = delete;
-  PaintDC& operator=(const PaintDC&) = delete;
-
-  HDC Get() const { return paint_.hdc; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-};
-
 GdiObject<HBITMAP> LoadBitmapResource(int id);
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);

@@ -2,21 +2,11 @@
 
 #include "control/dialogs/painting.h"
 #include "document/preview_file.h"
+#include "platform/win32/wait_cursor.h"
 #include "res/resource.h"
 
 namespace korvo {
 namespace {
-
-class WaitCursor {
- public:
-  WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-  ~WaitCursor() { SetCursor(previous_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR previous_;
-};
 
 std::optional<CDib> Load(const std::string& fileName, PreviewKind kind) {
   const std::unique_ptr<CFile> file = CFile::Open(fileName);

@@ -6,14 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-// The linker puts this at the start of the module, whose address is its handle.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace korvo {
-
-HINSTANCE ResourceModule() {
-  return reinterpret_cast<HINSTANCE>(&__ImageBase);
-}
 
 std::string CWnd::Text() const {
   std::string text(GetWindowTextLengthA(window_) + 1, '\0');

@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/windows.h"
+#include "control/ole/module.h"
 
 // The windows that dialogs are made of.
 namespace korvo {
-
-// The module that holds Korvo's code and resources.
-HINSTANCE ResourceModule();
 
 // Refers to a window that it does not own. Once that is gone, every operation does nothing.
 class CWnd {

@@ -66,7 +66,8 @@ LRESULT CALLBACK CControlWindow::WindowProc(HWND window, UINT message, WPARAM wP
     static_cast<CControlWindow*>(object)->window_ = window;
     SetWindowLongPtrA(window, kObjectSlot, reinterpret_cast<LONG_PTR>(object));
   }
-  if (auto* const self = reinterpret_cast<CControlWindow*>(GetWindowLongPtrA(window, kObjectSlot))) {
+  if (auto* const self =
+          reinterpret_cast<CControlWindow*>(GetWindowLongPtrA(window, kObjectSlot))) {
     if (message != WM_NCDESTROY) {
       return self->listener_.OnWindowMessage(window, message, wParam, lParam);
     }

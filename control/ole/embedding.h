@@ -22,7 +22,9 @@ class CEmbedding final : public Facet<IOleObject, IOleControl> {
   STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
   STDMETHODIMP Close(DWORD saveOption) override;
   STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** name) override { return Refuse(name, E_NOTIMPL); }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** name) override {
+    return Refuse(name, E_NOTIMPL);
+  }
   STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
   STDMETHODIMP GetClipboardData(DWORD, IDataObject** data) override {
     return Refuse(data, E_NOTIMPL);

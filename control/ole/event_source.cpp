@@ -122,8 +122,9 @@ void CEventSource::Freeze(bool freeze) {
 
 void CEventSource::Fire(DISPID event, const std::vector<Variant>& arguments) const {
   if (freezeCount_ > 0) return;
-  events_.ForEachSink<IDispatch>(
-      [&](IDispatch* sink) { DispatchClient(ComPtr(sink)).Invoke(event, DISPATCH_METHOD, arguments); });
+  events_.ForEachSink<IDispatch>([&](IDispatch* sink) {
+    DispatchClient(ComPtr(sink)).Invoke(event, DISPATCH_METHOD, arguments);
+  });
 }
 
 void CEventSource::NotifyChanged(DISPID property) const {

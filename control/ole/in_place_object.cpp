@@ -72,7 +72,8 @@ HRESULT CInPlaceObject::UIActivate() {
 // An active object without menus or tools leaves the container's own in place.
 void CInPlaceObject::SetActiveObject(IOleInPlaceActiveObject* object) {
   const ComPtr<IOleInPlaceFrame> frame = frame_;
-  for (const ComPtr<IOleInPlaceUIWindow>& window : {ComPtr<IOleInPlaceUIWindow>(frame.Get()), document_}) {
+  for (const ComPtr<IOleInPlaceUIWindow>& window :
+       {ComPtr<IOleInPlaceUIWindow>(frame.Get()), document_}) {
     if (!window) continue;
     window->SetActiveObject(object, nullptr);
     if (object != nullptr) window->SetBorderSpace(nullptr);

@@ -34,7 +34,8 @@ STDMETHODIMP COlePropertyPage::Activate(HWND parent, const RECT* position, BOOL)
                        reinterpret_cast<LPARAM>(this));
     if (window_ == nullptr) return E_FAIL;
     // Lets Tab lead from the frame's buttons into the page and out again.
-    SetWindowLongA(window_, GWL_EXSTYLE, GetWindowLongA(window_, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    SetWindowLongA(window_, GWL_EXSTYLE,
+                   GetWindowLongA(window_, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     ShowProperties();
     return Move(position);
   });
@@ -163,8 +164,8 @@ void COlePropertyPage::ShowProperties() {
 
 // A template's size depends on its font, so the sure way to learn it is to make the dialog.
 SIZE COlePropertyPage::MeasureTemplate() const {
-  const HWND parent = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                    ModuleHandle(), nullptr);
+  const HWND parent =
+      CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, ModuleHandle(), nullptr);
   RECT client{};
   GetClientRect(CreateDialogA(ModuleHandle(), MAKEINTRESOURCEA(templateId_), parent, nullptr),
                 &client);

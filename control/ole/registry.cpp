@@ -74,25 +74,24 @@ bool RegisterControlClass(const ControlClass& control) {
   const std::wstring key = ClassKey(control.classId);
   const std::wstring progId = control.progId;
   const TypeLibraryId& library = control.library;
-  const bool registered =
-      RegisterServerClass(control.classId, control.userTypeNameId) &&
-      Write({
-          {progId, LoadText(control.userTypeNameId)},
-          {progId + L"\\CLSID", GuidText(control.classId)},
-          {progId + L"\\Insertable"},
-          {key + L"\\ProgID", progId},
-          {key + L"\\Control"},
-          {key + L"\\Insertable"},
-          {key + L"\\ToolboxBitmap32",
-           ModulePath() + L", " + std::to_wstring(control.toolboxBitmapId)},
-          {key + L"\\MiscStatus", L"0"},
-          {key + L"\\MiscStatus\\1", std::to_wstring(control.miscStatus)},
-          {key + L"\\TypeLib", GuidText(library.id)},
-          {key + L"\\Version",
-           std::to_wstring(library.major) + L"." + std::to_wstring(library.minor)},
-          VerbValue(key, kVerbEdit, L"&Edit"),
-          VerbValue(key, kVerbProperties, L"&Properties..."),
-      });
+  const bool registered = RegisterServerClass(control.classId, control.userTypeNameId) &&
+                          Write({
+                              {progId, LoadText(control.userTypeNameId)},
+                              {progId + L"\\CLSID", GuidText(control.classId)},
+                              {progId + L"\\Insertable"},
+                              {key + L"\\ProgID", progId},
+                              {key + L"\\Control"},
+                              {key + L"\\Insertable"},
+                              {key + L"\\ToolboxBitmap32",
+                               ModulePath() + L", " + std::to_wstring(control.toolboxBitmapId)},
+                              {key + L"\\MiscStatus", L"0"},
+                              {key + L"\\MiscStatus\\1", std::to_wstring(control.miscStatus)},
+                              {key + L"\\TypeLib", GuidText(library.id)},
+                              {key + L"\\Version", std::to_wstring(library.major) + L"." +
+                                                       std::to_wstring(library.minor)},
+                              VerbValue(key, kVerbEdit, L"&Edit"),
+                              VerbValue(key, kVerbProperties, L"&Properties..."),
+                          });
   JoinCategory(control.classId, CATID_SafeForScripting, L"Controls that are safely scriptable");
   JoinCategory(control.classId, CATID_SafeForInitializing,
                L"Controls safely initializable from persistent data");

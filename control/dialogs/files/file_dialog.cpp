@@ -31,7 +31,7 @@ std::optional<std::string> CFileDialog::DoModal(HWND parent) {
   OPENFILENAMEA request{};
   request.lStructSize = sizeof request;
   request.hwndOwner = parent;
-  request.hInstance = ResourceModule();
+  request.hInstance = ModuleHandle();
   request.lpstrFilter = filter_.c_str();
   request.nFilterIndex = 1;
   request.lpstrFile = path.data();

@@ -51,7 +51,7 @@ class CPreviewFileDialog final : public CFileDialog {
   }
 
   void OnPaint() const {
-    const PaintDC dc(Window());
+    const PaintDC dc(Window().Handle());
     const RECT pane = PreviewPane();
     if (!Window().Item(IDC_SHOW_PREVIEW).IsChecked()) {
       DrawBitmapResource(dc.Get(), pane, IDB_PREVIEW_OFF);

@@ -38,7 +38,7 @@ GridPlace TablePlace(const RECT& group, const ColorGrid& grid) {
 CWnd CreateStatic(CWnd dialog, int id, const RECT& rect, DWORD style) {
   return CWnd(CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
                               rect.right - rect.left, rect.bottom - rect.top, dialog.Handle(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ResourceModule(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleHandle(),
                               nullptr));
 }
 
@@ -78,7 +78,7 @@ class CColorCellWnd final : public CSubclass {
   }
 
   void OnPaint() const {
-    const PaintDC dc(Window());
+    const PaintDC dc(Window().Handle());
     for (int cell = 0; cell < std::ssize(grid_.colors); ++cell) {
       DrawSwatch(dc.Get(), CellRect(cell), ColorIndexToRgb(grid_.colors[cell]));
     }

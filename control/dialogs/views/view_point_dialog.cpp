@@ -70,7 +70,7 @@ class CViewPointDlg final : public CDialog {
   }
 
   void OnPaint() const {
-    const PaintDC dc(Window());
+    const PaintDC dc(Window().Handle());
     DrawTripod(dc.Get(), Place(IDC_VIEW_POINT_TRIPOD), shown_);
     DrawCompass(dc.Get(), Place(IDC_VIEW_POINT_COMPASS));
     DrawAxesPicture(dc.Get(), Place(IDC_VIEW_POINT_AXES), shown_);

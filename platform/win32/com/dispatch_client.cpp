@@ -33,7 +33,8 @@ DispatchResult DispatchClient::Invoke(DISPID member, WORD kind,
   result.status = object->Invoke(member, IID_NULL, LOCALE_INVARIANT, kind, &parameters,
                                  &result.value, &exception, &badArgument);
   if (result.status == DISP_E_EXCEPTION && FAILED(exception.scode)) result.status = exception.scode;
-  for (const BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile}) {
+  for (const BSTR text :
+       {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile}) {
     SysFreeString(text);
   }
   return result;
