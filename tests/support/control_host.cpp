@@ -60,8 +60,9 @@ ControlHost::ControlHost(const HostOptions& options) : container_("Test", option
     EXPECT_EQ(As<IPersistStreamInit>()->InitNew(), S_OK);
   }
   if (options.activate) {
-    EXPECT_EQ(container_.Activate(options.userMode ? OLEIVERB_UIACTIVATE : OLEIVERB_INPLACEACTIVATE),
-              S_OK);
+    EXPECT_EQ(
+        container_.Activate(options.userMode ? OLEIVERB_UIACTIVATE : OLEIVERB_INPLACEACTIVATE),
+        S_OK);
   }
 }
 
@@ -72,7 +73,8 @@ ControlHost::~ControlHost() {
 void ControlHost::ConnectEvents() {
   IID eventsId{};
   As<IProvideClassInfo2>()->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &eventsId);
-  ASSERT_EQ(As<IConnectionPointContainer>()->FindConnectionPoint(eventsId, eventSource_.Put()), S_OK);
+  ASSERT_EQ(As<IConnectionPointContainer>()->FindConnectionPoint(eventsId, eventSource_.Put()),
+            S_OK);
   ASSERT_EQ(eventSource_->Advise(MakeComObject<CEventSink>(*this).Get(), &eventCookie_), S_OK);
 }
 

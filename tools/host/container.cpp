@@ -29,8 +29,8 @@ CContainer::CContainer(const std::string& title, SIZE clientSize, DWORD style) {
   RECT frame{0, 0, clientSize.cx, clientSize.cy};
   AdjustWindowRect(&frame, style, FALSE);
   window_ = CreateWindowA(kWindowClass, title.c_str(), style | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                          CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                          nullptr, windowClass.hInstance, nullptr);
+                          CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                          nullptr, nullptr, windowClass.hInstance, nullptr);
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -66,7 +66,8 @@ bool IsUrl(std::string_view name) {
 // To the control a name with a forward slash is an address on the web.
 std::string FullPath(const std::string& path) {
   std::string full(GetFullPathNameA(path.c_str(), 0, nullptr, nullptr), '\0');
-  full.resize(GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  full.resize(
+      GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
   return full;
 }
 
@@ -87,7 +88,8 @@ bool OpenDrawing(const DispatchClient& control, const Options& options) {
   control.Put(L"DrawingName", path);
   const bool whole = control.Call(L"ReDraw").As<short>() == 0;
   const long viewportCount = control.Call(L"GetVPortCount").As<long>().value_or(-1);
-  Require(viewportCount >= 0, options.drawing + ": not a readable DWG (release 12 or 13) or DXF file");
+  Require(viewportCount >= 0,
+          options.drawing + ": not a readable DWG (release 12 or 13) or DXF file");
   if (!whole) {
     std::fprintf(stderr, "korvo-host: %s: damaged; only a part of it is shown\n",
                  options.drawing.c_str());

@@ -18,8 +18,8 @@ class CNumberedDispatch : public ComObject<IDispatch, Others...> {
 
 // What a container shows to one control: a place that fills a window, the frame around it, and the
 // ambient properties. It has no menus, tool bars or documents to share.
-class CSite : public CNumberedDispatch<IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame,
-                                       IOleControlSite> {
+class CSite
+    : public CNumberedDispatch<IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame, IOleControlSite> {
  public:
   explicit CSite(HWND window) : window_(window) {}
 
@@ -38,7 +38,9 @@ class CSite : public CNumberedDispatch<IOleClientSite, IOleInPlaceSite, IOleInPl
 
   // IOleClientSite
   STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** name) override { return Refuse(name, E_NOTIMPL); }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** name) override {
+    return Refuse(name, E_NOTIMPL);
+  }
   STDMETHODIMP GetContainer(IOleContainer** container) override {
     return Refuse(container, E_NOINTERFACE);
   }
