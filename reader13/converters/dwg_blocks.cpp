@@ -16,6 +16,12 @@ enum DimensionType : std::int16_t {
   kTextMovedByUser = 128,
 };
 
+// The lowest bit says so, except in the one value that release 13 itself writes for a y.
+bool IsOrdinateOfX(std::uint8_t flags) {
+  constexpr std::uint8_t kOrdinateOfY = 37;
+  return (flags & 1) != 0 && flags != kOrdinateOfY;
+}
+
 template <typename... Points>
 void ReadPointsInto(CObjectReader& in, Points&... points) {
   ((points = in.Read3BitDouble()), ...);
@@ -26,7 +32,7 @@ int ReadDefiningPoints(CObjectReader& in, DimensionRecord& dim) {
   switch (in.GetType()) {
     case ObjectType::kOrdinateDimension:
       ReadPointsInto(in, dim.definitionPoint, dim.defPoint2, dim.defPoint3);
-      return (in.ReadRawChar() & 1) != 0 ? kOrdinate | kOrdinateOfX : kOrdinate;
+      return IsOrdinateOfX(in.ReadRawChar()) ? kOrdinate | kOrdinateOfX : kOrdinate;
     case ObjectType::kLinearDimension:
       ReadPointsInto(in, dim.defPoint2, dim.defPoint3, dim.definitionPoint);
       dim.obliqueAngle = in.ReadAngle();
