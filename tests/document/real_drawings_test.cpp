@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/text.h"
@@ -84,6 +85,7 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
       {"r12-dwg/r11_entities-2d.dwg", "r12-dxf/r11_entities-2d.dxf"},
       {"r12-dwg/r11_entities-3d.dwg", "r12-dxf/r11_entities-3d.dxf"},
       {"binary-dxf/ae.r12b.dxf", "r12-dxf/ae.r12a.dxf"},
+      {"binary-dxf/ae.r13b.dxf", "r13-dxf/ae.r13a.dxf"},
   };
   for (const auto& [one, other] : pairs) {
     // Another collection need not have these.
@@ -91,6 +93,23 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
     const std::vector<std::string> geometry = Geometry(one);
     EXPECT_GT(geometry.size(), 10u);
     EXPECT_EQ(geometry, Geometry(other)) << one;
+  }
+}
+
+// The DXF form has more: control points for its splines, and blocks in place of newer entities.
+TEST_F(RealDrawings, TheDxfFormOfARelease13DrawingHasAllTheGeometryOfItsDwgForm) {
+  const std::string dwg = "r13-dwg/example_r13.dwg";
+  const std::string dxf = "r13-dxf/example_r13.dxf";
+  if (!std::ifstream(folder_ + dwg) || !std::ifstream(folder_ + dxf)) GTEST_SKIP();
+
+  const std::vector<std::string> ofDwg = Geometry(dwg);
+  const std::vector<std::string> ofDxf = Geometry(dxf);
+  const std::set<std::string> known(ofDxf.begin(), ofDxf.end());
+  EXPECT_GT(ofDwg.size(), 5000u);
+  for (const std::string& entity : ofDwg) {
+    if (!entity.starts_with("  SPLINE")) {
+      EXPECT_TRUE(known.contains(entity)) << entity;
+    }
   }
 }
 

@@ -1,14 +1,15 @@
 #include <numbers>
 
-#include "tests/reader12/reader_fixture.h"
+#include "reader12/r12_reader.h"
 #include "tests/support/r12_dwg_builder.h"
+#include "tests/support/reader_fixture.h"
 
 namespace korvo::test {
 namespace {
 
 using testing::ElementsAre;
 using Dwg = R12DwgBuilder;
-using R12Dwg = ReaderFixture;
+using R12Dwg = ReaderFixture<CR12Reader>;
 
 constexpr double kRightAngle = std::numbers::pi / 2;
 const R12Record kLine = R12Line({1, 2, 3}, {4, 5, 6});

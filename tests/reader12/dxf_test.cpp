@@ -1,12 +1,13 @@
 #include "fonts/shape_font_table.h"
-#include "tests/reader12/reader_fixture.h"
+#include "reader12/r12_reader.h"
 #include "tests/support/dxf_builder.h"
+#include "tests/support/reader_fixture.h"
 
 namespace korvo::test {
 namespace {
 
 using testing::ElementsAre;
-using R12Dxf = ReaderFixture;
+using R12Dxf = ReaderFixture<CR12Reader>;
 
 TEST_F(R12Dxf, BothFormsGiveTheSameFields) {
   DxfBuilder dxf;

@@ -2,9 +2,10 @@
 
 #include "fonts/shape_font_table.h"
 #include "reader/external_references.h"
-#include "tests/reader12/reader_fixture.h"
+#include "reader12/r12_reader.h"
 #include "tests/support/dxf_builder.h"
 #include "tests/support/r12_dwg_builder.h"
+#include "tests/support/reader_fixture.h"
 
 namespace korvo::test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using Dwg = R12DwgBuilder;
 
-class R12References : public ReaderFixture {
+class R12References : public ReaderFixture<CR12Reader> {
  protected:
   // A line, and `count` inserted references to the file `next`.
   static std::string Referring(const std::string& next, std::int16_t count = 1) {

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "reader/drawing_reader.h"
 #include "reader/entity_kinds.h"
-#include "reader12/r12_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvo::test {
 
 // A sink that, like a drawing, asks for each block when it meets the first insert of it.
+template <typename Reader>
 class ReaderFixture : public testing::Test, public CEntitySink {
  protected:
   // A file whose contents start with "AC" is taken as DWG.
@@ -45,10 +46,11 @@ class ReaderFixture : public testing::Test, public CEntitySink {
   void OnEntity(EntityRecordPtr record) override { Take("", std::move(record)); }
   void OnBlockEntity(EntityRecordPtr record) override { Take("+", std::move(record)); }
   void OnTablesMerged() override { events_.push_back("tables"); }
+  void OnMlineStylesRead() override { events_.push_back("styles"); }
 
   TempFolder folder_;
-  std::optional<CR12Reader> reader_;
-  std::vector<std::string> events_;  // "LINE", "+LINE" within a block, or "tables"
+  std::optional<Reader> reader_;
+  std::vector<std::string> events_;  // "LINE", "+LINE" within a block, "tables" or "styles"
   std::unique_ptr<BlockBeginRecord> lastBlock_;
 
  private:
