@@ -36,7 +36,8 @@ CKorvoCtrl::~CKorvoCtrl() = default;
 DispatchMap CKorvoCtrl::GetDispatchMap() const {
   static const std::vector<DispatchEntry> kEntries = [] {
     std::vector<DispatchEntry> entries;
-    for (const auto group : {PropertyEntries, DrawingMethods, ViewMethods}) {
+    for (const auto group :
+         {PropertyEntries, DrawingMethods, ViewMethods, MouseMethods, RedlineMethods}) {
       std::ranges::move(group(), std::back_inserter(entries));
     }
     entries.push_back(Method(DISPID_ABOUTBOX, L"AboutBox", &CKorvoCtrl::AboutBox));
@@ -45,9 +46,10 @@ DispatchMap CKorvoCtrl::GetDispatchMap() const {
   return kEntries;
 }
 
-std::optional<LRESULT> CKorvoCtrl::OnMessage(UINT message, WPARAM, LPARAM) {
+std::optional<LRESULT> CKorvoCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KILLFOCUS) InvalidateControl();
-  return std::nullopt;
+  if (const auto handled = mouse_.OnMessage(message, wParam, lParam)) return handled;
+  return menu_.OnMessage(message, wParam);
 }
 
 void CKorvoCtrl::AboutBox() {

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "control/identifiers.h"
+#include "control/input/client_dc.h"
+#include "control/input/control_menu.h"
+#include "control/input/mouse.h"
 #include "control/ole/control.h"
 #include "document/drawing_doc.h"
 
@@ -43,8 +46,14 @@ class CKorvoCtrl final : public COleControl {
   // Null without a drawing, and while it is being drawn: a draw that shows a message box lets the
   // host run.
   CDrawing* Drawing() const { return drawRunning_ ? nullptr : document_.Drawing(); }
+  CRedlineManager* Redlines() const { return Drawing() ? &Drawing()->Redlines() : nullptr; }
 
-  // Names the file that the next paint opens; an empty name withdraws it.
+  CMouse& Mouse() { return mouse_; }
+  CControlMenu& Menu() { return menu_; }
+  // For what shows at once, without a paint.
+  CClientDC Screen() const { return CClientDC(Window()); }
+
+  // Names the file that the next paint opens; an empty name withdraws it. Ends the mouse mode.
   void SetPendingName(std::string name, DrawingSource source = DrawingSource::kLocalFile);
 
   // Reads a pending drawing at once; otherwise asks for a paint.
@@ -56,6 +65,7 @@ class CKorvoCtrl final : public COleControl {
   void OnDraw(HDC dc, const RECT& bounds) override;
   void DoPropExchange(CPropExchange& exchange) override;
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool PreTranslateMessage(MSG& message) override { return menu_.PreTranslateMessage(message); }
   void OnBackColorChanged() override;
   void OnModalEnd() override;
   // Answers whether the user changed anything.
@@ -118,6 +128,8 @@ class CKorvoCtrl final : public COleControl {
   KorvoProperties properties_;
   BackColorSource backColorSource_{*this};
   CDrawingDoc document_{properties_, backColorSource_};
+  CMouse mouse_{*this};
+  CControlMenu menu_{*this};
   std::optional<PendingDrawing> pending_;
   bool drawRunning_ = false;
   bool openDeferred_ = false;  // a paint found the pending drawing but could not open it

@@ -30,6 +30,7 @@ class InPlaceLock {
 }  // namespace
 
 void CKorvoCtrl::SetPendingName(std::string name, DrawingSource source) {
+  mouse_.SetMode(MouseMode::kIdle);
   pending_.reset();
   if (!name.empty()) pending_ = {std::move(name), source};
 }
@@ -89,6 +90,7 @@ void CKorvoCtrl::DrawDocument(HDC dc, const RECT& target) {
   if (document_.activeViewport != CDrawingDoc::kNoViewport && Window() != nullptr) {
     document_.HighlightViewport(document_.activeViewport, surface);
   }
+  mouse_.DrawRubberBand(surface);
 }
 
 ResultCode CKorvoCtrl::ReDraw() {

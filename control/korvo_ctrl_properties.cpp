@@ -73,6 +73,7 @@ void CKorvoCtrl::DoPropExchange(CPropExchange& exchange) {
   exchange.Exchange(L"EnableAbout", properties_.enableAboutBox, true);
   exchange.Exchange(L"EnableRightClickMenu", properties_.enableRightClickMenu, 1);
   exchange.Exchange(L"EnableMainMenu", properties_.enableMainMenu, 1);
+  menu_.UpdateHelpItems();
 
   if (exchange.IsLoading() && !properties_.drawingName.empty()) {
     SetPendingName(properties_.drawingName);
@@ -109,6 +110,8 @@ void CKorvoCtrl::OnLtscaleChanged() {
 
 void CKorvoCtrl::OnHelpMenuPropertyChanged() {
   if (!AmbientUserMode()) return;
+  // A container that merges menus builds its own anew when the control activates.
+  if (menu_.UpdateHelpItems()) ReactivateInPlace();
   SetModifiedFlag();
 }
 

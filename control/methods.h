@@ -12,6 +12,10 @@ namespace korvo {
 std::vector<DispatchEntry> DrawingMethods();
 // Viewports and what they show.
 std::vector<DispatchEntry> ViewMethods();
+// What the next clicks do.
+std::vector<DispatchEntry> MouseMethods();
+// Markup.
+std::vector<DispatchEntry> RedlineMethods();
 
 // The frame of the active viewport moves at the next paint.
 ResultCode SetActiveVPort(CKorvoCtrl& control, int viewport);

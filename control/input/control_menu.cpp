@@ -1,0 +1,89 @@
+#include "control/input/control_menu.h"
+
+#include <utility>
+
+#include "control/input/commands.h"
+#include "control/korvo_ctrl.h"
+#include "control/ole/module.h"
+#include "res/resource.h"
+
+namespace korvo {
+namespace {
+
+constexpr UINT kHelpPosition = 7;
+constexpr Point kKeyboardMenuPoint{5, 5};
+
+HMENU CreateHelpSubmenu(bool about, bool help) {
+  const HMENU submenu = CreatePopupMenu();
+  if (help) AppendMenuA(submenu, MF_STRING, ID_HELP_CONTENTS, "&Contents");
+  if (help && about) AppendMenuA(submenu, MF_SEPARATOR, 0, nullptr);
+  if (about) AppendMenuA(submenu, MF_STRING, ID_HELP_ABOUT, "&About");
+  return submenu;
+}
+
+bool AsksForMenu(const MSG& message) {
+  const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  return (keyDown && message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) ||
+         message.message == WM_CONTEXTMENU;
+}
+
+}  // namespace
+
+CControlMenu::CControlMenu(CKorvoCtrl& control)
+    : control_(control),
+      menu_(LoadMenuA(ModuleHandle(), MAKEINTRESOURCEA(IDR_POPUP_MENU))),
+      accelerators_(LoadAcceleratorsA(ModuleHandle(), MAKEINTRESOURCEA(IDR_ACCELERATORS))) {}
+
+void CControlMenu::ShowContextMenu(Point point) {
+  const KorvoProperties& properties = control_.Properties();
+  if (properties.enableMenu == 0 || properties.enableRightClickMenu == 0) return;
+  const COleControl::ModalScope modal(control_);
+  POINT onScreen{point.x, point.y};
+  if (!ClientToScreen(control_.Window(), &onScreen)) return;
+  TrackPopupMenu(Popup(), TPM_RIGHTBUTTON, onScreen.x, onScreen.y, 0, control_.Window(), nullptr);
+}
+
+bool CControlMenu::UpdateHelpItems() {
+  const bool about = control_.Properties().enableAboutBox;
+  const bool help = control_.Properties().enableHelp != 0;
+  const bool wanted = about || help;
+  if (hasHelpSubmenu_) DeleteMenu(Popup(), kHelpPosition, MF_BYPOSITION);
+  if (wanted) {
+    const auto submenu = reinterpret_cast<UINT_PTR>(CreateHelpSubmenu(about, help));
+    InsertMenuA(Popup(), kHelpPosition, MF_BYPOSITION | MF_POPUP, submenu, "&Help");
+  }
+  return std::exchange(hasHelpSubmenu_, wanted) != wanted;
+}
+
+bool CControlMenu::PreTranslateMessage(MSG& message) {
+  if (TranslateAcceleratorA(control_.Window(), accelerators_, &message)) return true;
+  if (!AsksForMenu(message)) return false;
+  ShowContextMenu(kKeyboardMenuPoint);
+  return true;
+}
+
+std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_INITMENUPOPUP:
+      EnableItems(reinterpret_cast<HMENU>(wParam));
+      SetCursor(LoadCursor(nullptr, IDC_ARROW));
+      return 0;
+    case WM_COMMAND:
+      RunCommand(control_, LOWORD(wParam));
+      return 0;
+    case WM_CONTEXTMENU:  // would reach the container, which would open a menu of its own
+      return 0;
+  }
+  return std::nullopt;
+}
+
+void CControlMenu::EnableItems(HMENU popup) const {
+  for (int position = 0; position < GetMenuItemCount(popup); ++position) {
+    const int id = static_cast<int>(GetMenuItemID(popup, position));
+    if (id <= 0) continue;  // a separator or a submenu
+    const UINT state = IsCommandEnabled(control_, id) ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(popup, position, MF_BYPOSITION | state);
+  }
+}
+
+}  // namespace korvo

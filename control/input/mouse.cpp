@@ -1,0 +1,265 @@
+#include "control/input/mouse.h"
+
+#include <utility>
+
+#include "control/dialogs/window.h"
+#include "control/korvo_ctrl.h"
+#include "control/ole/module.h"
+#include "drawing/queries.h"
+#include "drawing/zoom.h"
+#include "res/resource.h"
+
+namespace korvo {
+namespace {
+
+constexpr short kLeftButton = 1;
+constexpr short kRightButton = 2;
+
+short GetShiftState() {
+  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  return (held(VK_SHIFT) ? 1 : 0) | (held(VK_CONTROL) ? 2 : 0) | (held(VK_MENU) ? 4 : 0);
+}
+
+void FireMouseEvent(CKorvoCtrl& control, DISPID event, short button, Point point) {
+  control.FireEvent(event, {button, GetShiftState(), long{point.x}, long{point.y}});
+}
+
+CRubberBand::Kind BandOf(MouseMode mode) {
+  switch (mode) {
+    case MouseMode::kZoomWindow:
+    case MouseMode::kNamedViewWindow:
+    case MouseMode::kCopy:
+      return CRubberBand::Kind::kBox;
+    case MouseMode::kPan:
+    case MouseMode::kMeasure:
+      return CRubberBand::Kind::kLine;
+    default:
+      return CRubberBand::Kind::kNone;
+  }
+}
+
+class CDialogPrompts final : public CRedlinePrompts {
+ public:
+  explicit CDialogPrompts(CKorvoCtrl& control) : control_(control) {}
+
+  std::optional<RedlineNote> AskForNote(const RedlineNote& initial) override {
+    return ShowRedlineTextDialog(Owner(), initial);
+  }
+
+  std::optional<RedlineLink> AskForLink() override { return ShowHyperLinkDialog(Owner()); }
+
+ private:
+  // The scope lasts until the answer is stored, which keeps the drawing from being replaced.
+  HWND Owner() { return modal_.emplace(control_).Owner(); }
+
+  CKorvoCtrl& control_;
+  std::optional<COleControl::ModalScope> modal_;
+};
+
+}  // namespace
+
+bool CMouse::IsRedlining() const {
+  return mode_ == MouseMode::kRedlineTool || mode_ == MouseMode::kRedlineSelection;
+}
+
+void CMouse::SetMode(MouseMode mode) {
+  mode_ = mode;
+  ArmBand(BandOf(mode));
+}
+
+void CMouse::StartRubberBand(CRubberBand::Kind kind) {
+  mode_ = MouseMode::kIdle;
+  ArmBand(kind);
+}
+
+void CMouse::ArmBand(CRubberBand::Kind kind) {
+  if (band_.IsRunning()) band_.End(band_.To(), control_.Screen());
+  band_.Arm(kind);
+}
+
+std::optional<LRESULT> CMouse::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT where = MousePoint(lParam);
+  const Point point{where.x, where.y};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      FireMouseEvent(control_, DISPID_MOUSEDOWN, kLeftButton, point);
+      if (control_.AmbientUserMode()) OnLButtonDown(point);
+      return 0;
+    case WM_LBUTTONUP:
+      FireMouseEvent(control_, DISPID_MOUSEUP, kLeftButton, point);
+      if (control_.AmbientUserMode()) OnLButtonUp(point);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (control_.AmbientUserMode()) OnLButtonDblClk();
+      return 0;
+    case WM_MOUSEMOVE:
+      FireMouseEvent(control_, DISPID_MOUSEMOVE, static_cast<short>(wParam), point);
+      if (control_.AmbientUserMode()) OnMouseMove(point, wParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+      FireMouseEvent(control_, DISPID_MOUSEDOWN, kRightButton, point);
+      OnRButtonDown(point);
+      return 0;
+    case WM_RBUTTONUP:
+      FireMouseEvent(control_, DISPID_MOUSEUP, kRightButton, point);
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam != VK_DELETE) break;
+      if (control_.AmbientUserMode()) DeleteSelectedRedline();
+      return 0;
+    case WM_SETCURSOR:
+      if (!band_.IsArmed()) break;
+      SetCursor(LoadCursor(nullptr, IDC_CROSS));
+      return TRUE;
+  }
+  return std::nullopt;
+}
+
+void CMouse::OnLButtonDown(Point point) {
+  if (band_.IsRunning()) return;  // its release went unseen; the next one ends it
+  switch (mode_) {
+    case MouseMode::kEntitySelection:
+    case MouseMode::kInsertSelection:
+      return PickEntity(point);
+    case MouseMode::kRedlineSelection:
+      return PickRedline(point);
+    case MouseMode::kRedlineTool:
+      if (CRedlineManager* const redlines = control_.Redlines())
+        redlines->OnLButtonDown(point, control_.Screen());
+      return;
+    default:
+      return PickPoint(point);
+  }
+}
+
+void CMouse::OnLButtonUp(Point point) {
+  if (IsRedlining() && control_.Redlines() != nullptr) {
+    CDialogPrompts prompts(control_);
+    control_.Redlines()->OnLButtonUp(control_.Screen(), prompts);
+  } else if (band_.IsRunning()) {
+    band_.End(point, control_.Screen());
+    FinishRubberBand();
+  }
+}
+
+void CMouse::OnLButtonDblClk() {
+  if (!IsRedlining() || control_.Redlines() == nullptr) return;
+  CDialogPrompts prompts(control_);
+  control_.Redlines()->OnLButtonDblClk(control_.Screen(), prompts);
+}
+
+void CMouse::OnMouseMove(Point point, WPARAM keys) {
+  CRedlineManager* const redlines = control_.Redlines();
+  if (band_.IsRunning()) {
+    band_.Track(point, control_.Screen());
+  } else if (redlines != nullptr && IsRedlining()) {
+    redlines->OnMouseMove(point, (keys & MK_LBUTTON) != 0, control_.Screen());
+  } else if (redlines != nullptr && redlines->FindLinkAt(point) >= 0) {
+    SetCursor(LoadCursorA(ModuleHandle(), MAKEINTRESOURCEA(IDC_HAND_CURSOR)));
+  }
+}
+
+void CMouse::OnRButtonDown(Point point) {
+  if (!IsRedlining()) return control_.Menu().ShowContextMenu(point);
+  if (control_.Redlines() != nullptr) control_.Redlines()->StopSelection(control_.Screen(), false);
+  SetMode(MouseMode::kIdle);
+  control_.InvalidateControl();  // mends what editing has rubbed out
+}
+
+void CMouse::PickPoint(Point point) {
+  CDrawingDoc& document = control_.Document();
+  int viewport = CDrawingDoc::kNoViewport;
+  if (CDrawing* const drawing = control_.Drawing()) {
+    const auto [x, y] = FromClientBottom(point);
+    viewport = drawing->State().ViewportAt(x, y);
+  }
+  if (band_.IsArmed()) {
+    band_.Start(point);
+  } else if (viewport != document.activeViewport) {
+    CClientDC dc = control_.Screen();
+    document.HighlightViewport(document.activeViewport, dc);
+    document.HighlightViewport(viewport, dc);
+  }
+  control_.FireEvent(kSelectPointEvent, {long{viewport}, long{point.x}, long{point.y}});
+}
+
+void CMouse::PickEntity(Point point) {
+  CDrawing* const drawing = control_.Drawing();
+  if (drawing == nullptr) return;
+  const int viewport = control_.Document().activeViewport;
+  const auto [x, y] = FromClientBottom(point);
+  const Point2D screenPoint{static_cast<double>(x), static_cast<double>(y)};
+  const ResultCode picked = mode_ == MouseMode::kEntitySelection
+                                ? drawing->PickEntity(viewport, screenPoint)
+                                : drawing->PickInsert(viewport, screenPoint);
+  if (picked != kErrorGeneral) control_.FireEvent(kSelectEntityEvent, {picked});
+}
+
+void CMouse::PickRedline(Point point) {
+  CRedlineManager* const redlines = control_.Redlines();
+  if (redlines == nullptr) return;
+  const ResultCode id = redlines->SelectAt(point, control_.Screen());
+  if (id < 0) return;
+  // Selecting a highlight inverts it away, and dragging it from there would leave a ghost behind.
+  if (redlines->GetType(id) == static_cast<int>(RedlineType::kHighlight)) {
+    control_.InvalidateControl();
+  }
+  control_.FireEvent(kSelectedRedLiningEvent, {id});
+}
+
+void CMouse::DeleteSelectedRedline() {
+  if (!IsRedlining() || control_.Redlines() == nullptr) return;
+  control_.Redlines()->OnDeleteKey(control_.Screen());
+  control_.InvalidateControl();
+}
+
+void CMouse::FinishRubberBand() {
+  const MouseMode mode = std::exchange(mode_, MouseMode::kIdle);
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  if (mode == MouseMode::kNamedViewWindow) {
+    return RunNamedViewDialog(PickedWindow{FromClientBottom(band_.From()),
+                                           FromClientBottom(band_.To()), pendingViewName_});
+  }
+
+  const Point from = FromDrawingBottom(band_.From());
+  const Point to = FromDrawingBottom(band_.To());
+  if (mode == MouseMode::kMeasure) return ShowDistance(from, to);
+
+  if (CDrawing* const drawing = control_.Drawing()) {
+    const int viewport = control_.Document().activeViewport;
+    if (mode == MouseMode::kPan) Pan(drawing->State(), viewport, to.x - from.x, to.y - from.y);
+    if (mode == MouseMode::kZoomWindow && from.x != to.x && from.y != to.y) {
+      ZoomWindow(drawing->State(), viewport, from, to);
+    }
+  }
+  control_.InvalidateControl();
+}
+
+void CMouse::ShowDistance(Point from, Point to) {
+  std::string text = "Invalid viewPort specified";
+  if (CDrawing* const drawing = control_.Drawing()) {
+    const auto units = static_cast<UnitMode>(control_.Properties().units);
+    const Result<Measurement> measured =
+        MeasureDistance(drawing->State(), control_.Document().activeViewport, from, to, units);
+    if (measured.Ok()) text = "Distance Measured = " + measured.value.text;
+  }
+  control_.MessageBoxOk(text, "Distance");
+}
+
+void CMouse::RunNamedViewDialog(const std::optional<PickedWindow>& picked) {
+  const COleControl::ModalScope modal(control_);
+  const NamedViewResult result = ShowNamedViewDialog(modal.Owner(), control_.Document(), picked);
+  pendingViewName_ = result.pendingName;
+  SetMode(result.end == NamedViewEnd::kPickWindow ? MouseMode::kNamedViewWindow : MouseMode::kIdle);
+  if (result.end == NamedViewEnd::kRestored) control_.InvalidateControl();
+}
+
+Point CMouse::FromClientBottom(Point point) const {
+  return {point.x, control_.ClientRect().bottom - point.y};
+}
+
+Point CMouse::FromDrawingBottom(Point point) const {
+  return {point.x, control_.Document().drawingRect.bottom - point.y};
+}
+
+}  // namespace korvo
