@@ -55,6 +55,8 @@ class CKorvoCtrl final : public COleControl {
 
   // Names the file that the next paint opens; an empty name withdraws it. Ends the mouse mode.
   void SetPendingName(std::string name, DrawingSource source = DrawingSource::kLocalFile);
+  // As if the host had set DrawingName and asked for a paint.
+  void ShowDrawing(std::string name);
 
   // Reads a pending drawing at once; otherwise asks for a paint.
   ResultCode ReDraw();

@@ -87,6 +87,12 @@ void CKorvoCtrl::OnDrawingNameChanged() {
   SetModifiedFlag();
 }
 
+void CKorvoCtrl::ShowDrawing(std::string name) {
+  properties_.drawingName = std::move(name);
+  OnDrawingNameChanged();
+  InvalidateControl();
+}
+
 template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
 void CKorvoCtrl::OnCaptionChanged() {
   if (Drawing() == nullptr) return;

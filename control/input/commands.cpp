@@ -105,12 +105,7 @@ void OnOpen(CKorvoCtrl& control) {
       "Drawing Files (*.dwg) |*.dwg|DXF Files (*.dxf)|*.dxf|CALS Group4|*.cal|"
       "All Files (*.*) | *.* ||";
   const ModalScope modal(control);
-  const std::optional<std::string> path = ShowOpenDialog(modal.Owner(), kFilter);
-  if (!path) return;
-  control.Properties().drawingName = *path;
-  control.SetPendingName(*path);
-  control.SetModifiedFlag();
-  control.InvalidateControl();
+  if (const auto path = ShowOpenDialog(modal.Owner(), kFilter)) control.ShowDrawing(*path);
 }
 
 void OnInfo(CKorvoCtrl& control) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "control/dialogs/window.h"
+#include "control/hyperlink.h"
 #include "control/korvo_ctrl.h"
 #include "control/ole/module.h"
 #include "drawing/queries.h"
@@ -167,6 +168,11 @@ void CMouse::OnRButtonDown(Point point) {
 }
 
 void CMouse::PickPoint(Point point) {
+  if (const CRedlineManager* const redlines = control_.Redlines()) {
+    const std::string target = redlines->GetLinkString(redlines->FindLinkAt(point));
+    if (!target.empty()) NavigateHyperlink(control_, target);
+  }
+
   CDrawingDoc& document = control_.Document();
   int viewport = CDrawingDoc::kNoViewport;
   if (CDrawing* const drawing = control_.Drawing()) {
