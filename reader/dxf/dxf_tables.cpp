@@ -165,6 +165,7 @@ VportRecord DefaultVport() {
   return vport;
 }
 
+// An entry goes to the table of its own kind, whichever TABLE it stands in.
 class CTablesSection {
  public:
   explicit CTablesSection(DxfContext& context) : context_(context), tables_(context.tables) {}
@@ -230,8 +231,8 @@ class CTablesSection {
     Record entry;
     TableRecord& head = entry;
     while (context_.groups.NextField()) {
-      if (ApplyGroup(context_, entry, fields) || ApplyGroup(context_, head, kCommonGroups))
-        continue;
+      if (ApplyGroup(context_, entry, fields)) continue;
+      if (ApplyGroup(context_, head, kCommonGroups)) continue;
       if (is13) ApplyGroup(context_, head, kCommonGroupsOf13);
     }
     if (!is13) ForgetIfDeletedOrDependent(entry);
