@@ -42,6 +42,9 @@ class CDrawing final : public CEntityContainer, private CDrawingLoader {
   // kErrorGeneral when the file breaks off; what was read until then stays, and is drawn.
   ResultCode ReadEntities(CDC& dc);
 
+  // The cause of a failure of either step.
+  using CDrawingLoader::GetError;
+
  private:
   void OnEntity(EntityRecordPtr record) override;
   void OnBlockEntity(EntityRecordPtr record) override;

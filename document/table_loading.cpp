@@ -81,9 +81,12 @@ void LoadIndexedTables(const DrawingTables& tables, CDrawingState& state) {
 
 void LoadViewports(const DrawingTables& tables, CDrawingState& state) {
   for (const VportRecord& record : tables.vports) {
-    if (!record.IsDeleted() && EqualsNoCase(record.name, kActiveVportName)) {
-      state.tiles.Add(state).InitFromVPort(record);
-    }
+    if (record.IsDeleted() || !EqualsNoCase(record.name, kActiveVportName)) continue;
+    CViewport& tile = state.tiles.Add(state);
+    tile.InitFromVPort(record);
+    // A reader's default looks at a fixed place, wherever the drawing is.
+    const bool holdsDrawing = AreExtentsUsable(state.extents) && tile.Window().Holds(state.extents);
+    if (record.isDefault && !holdsDrawing) tile.view.height = tile.home.height = 0.0;
   }
   if (state.tiles.Count() == 0) state.tiles.Add(state).InitFromVPort(DefaultTile(state.extents));
 }

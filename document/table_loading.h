@@ -14,6 +14,7 @@ void LoadHeader(const DrawingHeaderVars& header, CDrawingState& state);
 void LoadIndexedTables(const DrawingTables& tables, CDrawingState& state);
 
 // The tiles of model space; one that covers the header's extents when the file has none.
+// A tile that cannot know where to look is left without a size.
 void LoadViewports(const DrawingTables& tables, CDrawingState& state);
 
 void LoadNamedViews(const DrawingTables& tables, CDrawingState& state);

@@ -11,7 +11,7 @@ namespace {
 // Layer 0 stands for the insert's layer, which has been found visible.
 bool ShowsInBlock(const CDrawingState& state, const EntityRecord& record) {
   return !record.paperSpace &&
-         (record.layerIndex == state.layerZero || state.layers.GetAt(record.layerIndex).IsVisible());
+         (record.layerIndex == state.layerZero || state.ShowsLayer(record.layerIndex));
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ struct Box2D {
   bool Contains(double x, double y) const {
     return x >= min.x && x <= max.x && y >= min.y && y <= max.y;
   }
+  // Seen from above.
+  bool Holds(const Box3D& box) const {
+    return Contains(box.min.x, box.min.y) && Contains(box.max.x, box.max.y);
+  }
   bool operator==(const Box2D&) const = default;
 
   static Box2D Around(const Point2D& center, double width, double height) {

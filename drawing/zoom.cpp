@@ -35,10 +35,7 @@ View ViewOfLimits(const CDrawingState& state, const CViewport& viewport) {
   const Box2D& limits = state.limits;
   const Point3D& direction = viewport.view.direction;
   const bool isPlan = direction.x == 0.0 && direction.y == 0.0;
-  if (!isPlan || !limits.Contains(state.extents.min.x, state.extents.min.y) ||
-      !limits.Contains(state.extents.max.x, state.extents.max.y)) {
-    return ViewOfExtents(viewport);
-  }
+  if (!isPlan || !limits.Holds(state.extents)) return ViewOfExtents(viewport);
   const Box3D box{{limits.min.x, limits.min.y, 0.0}, {limits.max.x, limits.max.y, 0.0}};
   return ViewOfWindow(viewport, WithArea(viewport.ProjectBox(box)));
 }

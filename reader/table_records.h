@@ -135,6 +135,7 @@ struct VportRecord : TableRecord {
   std::int16_t gridOn = 0;
   std::int16_t snapStyle = 0;
   std::int16_t snapIsopair = 0;
+  bool isDefault = false;  // the reader's own, for a file that has none
 };
 
 struct AppIdRecord : TableRecord {};

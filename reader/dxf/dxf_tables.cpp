@@ -162,6 +162,7 @@ VportRecord DefaultVport() {
   vport.fastZoom = 1;
   vport.ucsIcon = 1;
   vport.snapSpacing = {1.0, 1.0};
+  vport.isDefault = true;
   return vport;
 }
 

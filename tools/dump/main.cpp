@@ -1,9 +1,10 @@
-// korvo-dump: lists what the readers find in a drawing file.
+// korvo-dump: lists what the readers find in a drawing file, or draws it.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/dump/draw.h"
 #include "tools/dump/listing.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct Mode {
 constexpr Mode kModes[] = {
     {"", korvo::dump::List},
     {"--summary", korvo::dump::Summarize},
+    {"--draw", korvo::dump::Draw},
 };
 
 int Run(const Mode& mode, const std::string& path) {
@@ -40,6 +42,6 @@ int main(int argc, char** argv) {
       if (mode.option == option) return Run(mode, arguments.back());
     }
   }
-  std::cerr << "usage: korvo-dump [--summary] FILE\n";
+  std::cerr << "usage: korvo-dump [--summary | --draw] FILE\n";
   return kExitBadUsage;
 }

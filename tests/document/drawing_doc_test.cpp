@@ -1,0 +1,232 @@
+#include "drawing/queries.h"
+#include "drawing/zoom.h"
+#include "tests/document/document_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+using Document = DocumentFixture;
+
+TEST_F(Document, FirstPaintReadsAndLaterOnesDrawFromMemory) {
+  backColor = kBlack;
+  Framed().Line({5, 5}, {25, 10});
+  const auto whiteLine = AllOf(Joins(Pixel(5, 5), Pixel(25, 10)), Field(&Stroke::color, kWhite));
+  EXPECT_THAT(Open(), ElementsAre(whiteLine));
+  EXPECT_EQ(dc.Strokes().front().rect, kOutput);
+  EXPECT_EQ(doc.pendingName, "");
+  EXPECT_EQ(doc.activeViewport, 0);
+  EXPECT_EQ(doc.GetDrawingVersion().value, "AC1009");
+  EXPECT_EQ(State().extents, (Box3D{{5, 5}, {25, 10}}));
+
+  // A name that waits for the next paint on the screen is not read into this drawing.
+  doc.pendingName = folder.Write("plan.dxf", "gone");
+  EXPECT_THAT(Paint(), ElementsAre(whiteLine));
+  EXPECT_NE(doc.pendingName, "");
+  EXPECT_THAT(Paint({0, 0, 803, 603}), ElementsAre(Joins(Point{101, 501}, Point{501, 401})));
+}
+
+TEST_F(Document, UnreadableFileLeavesNoDrawingAndStaysPending) {
+  EXPECT_FALSE(doc.Draw(dc, kOutput));
+  const std::string path = folder.Write("plan.dxf", "no drawing");
+  doc.Open(path);
+  EXPECT_FALSE(doc.Draw(dc, kOutput));
+  EXPECT_EQ(doc.Drawing(), nullptr);
+  EXPECT_EQ(doc.pendingName, path);
+  EXPECT_EQ(doc.GetDrawingVersion().code, kErrorGeneral);
+  EXPECT_EQ(doc.DrawActiveViewport(dc, kOutput), kErrorGeneral);
+}
+
+TEST_F(Document, FileThatBreaksOffShowsWhatCameBefore) {
+  const std::string whole = Framed().Line({1, 1}, {2, 2}).Circle({9, 9}, 3).Binary();
+  doc.Open(folder.Write("plan.dxf", whole.substr(0, whole.rfind("CIRCLE") + 10)));
+  EXPECT_THAT(Paint(), ElementsAre(Joins(Pixel(1, 1), Pixel(2, 2))));
+  EXPECT_TRUE(doc.IsPartlyRead());
+  Open();
+  EXPECT_FALSE(doc.IsPartlyRead());
+}
+
+TEST_F(Document, ViewWithoutSizeFallsBackOnTheMeasuredExtents) {
+  const auto withExtents = [](const Point3D& min, const Point3D& max) {
+    return DxfBuilder().Header("$EXTMIN", {{10, min}}).Header("$EXTMAX", {{10, max}});
+  };
+  const DxfBuilder heads[] = {
+      DxfBuilder(),
+      DxfBuilder("AC1012"),
+      withExtents({100, 100}, {140, 130}),
+      withExtents(Box3D().min, Box3D().max),
+      withExtents({5, 0}, {5, 9}),
+      withExtents({0, 5}, {9, 5}),
+      withExtents({0, 0}, {9, 9}).ActiveViewport({0, 0}, 0),
+  };
+  for (const DxfBuilder& head : heads) {
+    SCOPED_TRACE(&head - heads);
+    dxf = head;
+    dxf.Line({100, 100}, {140, 130}).Circle({120, 115}, 5);
+    const std::vector<Stroke> first = Open();
+    ASSERT_GT(first.size(), 20u);
+    EXPECT_THAT(first.front(), Joins(Pixel(0, 0), Pixel(40, 30)));
+
+    ZoomScale(State(), 0, 3);
+    RestoreVPort(State(), 0);
+    const std::vector<Stroke> later = Paint();
+    ASSERT_EQ(later.size(), first.size());
+    for (std::size_t index = 0; index < first.size(); ++index) {
+      EXPECT_EQ(later[index].points, first[index].points);
+    }
+  }
+}
+
+TEST_F(Document, DefaultTileIsAsHighAsTheHeadersExtents) {
+  dxf.Header("$EXTMIN", {{10, Point3D{10, 10}}}).Header("$EXTMAX", {{10, Point3D{30, 20}}});
+  dxf.TableEntry("VPORT", "SAVED", {{40, 99.0}});
+  Open();
+  ASSERT_EQ(State().tiles.Count(), 1);
+  EXPECT_EQ(State().tiles.GetAt(0).Window(), (Box2D{{15, 10}, {25, 20}}));
+
+  // The release-12 reader's own default serves a drawing that it holds.
+  dxf = DxfBuilder().Header("$EXTMIN", {{10, Point3D{1, 1}}});
+  dxf.Header("$EXTMAX", {{10, Point3D{12, 9}}});
+  Open();
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 13.46);
+}
+
+TEST_F(Document, EveryTileShowsTheModelFromTheFirstPaintOn) {
+  Framed().With({{11, 0.5}, {21, 1.0}});
+  dxf.ActiveViewport({20, 15}, 30, 4.0 / 3.0).With({{10, 0.5}, {20, 0.0}}).Line({0, 0}, {40, 0});
+  const auto both =
+      ElementsAre(Joins(Point{1, 301}, Point{200, 301}), Joins(Point{202, 301}, Point{401, 301}));
+  EXPECT_THAT(Open(), both);
+  EXPECT_THAT(Paint(), both);
+}
+
+TEST_F(Document, DecorationsFollowTheSettingsAndTheHighlightInverts) {
+  Framed();
+  EXPECT_THAT(Open(), IsEmpty());
+  settings.drawVPortRect = true;
+  EXPECT_THAT(Paint(), SizeIs(4));
+  settings.drawUcsIcon = true;
+  EXPECT_THAT(Open(), SizeIs(4 + 18));
+
+  dc.Clear();
+  doc.HighlightViewport(0, dc);
+  EXPECT_EQ(dc.Lines().at(0).mode, MixMode::kNot);
+  EXPECT_EQ(dc.SetROP2(MixMode::kCopyPen), MixMode::kCopyPen);
+}
+
+TEST_F(Document, ControlsLinetypeScaleStandsInForOnePaint) {
+  Framed().Linetype("CONTINUOUS").Linetype("DASHED", {2, -2});
+  dxf.Line({0, 5}, {40, 5}).With({{6, "DASHED"}});
+  settings.enableLtscale = true;
+  settings.ltscale = 50;
+  EXPECT_GT(Open().size(), 5u);
+  EXPECT_FALSE(settings.enableLtscale);
+
+  settings.enableLtscale = true;
+  EXPECT_THAT(Paint(), SizeIs(1));
+  EXPECT_EQ(State().ltscale, 1.0);
+  settings.ltscale = 0;
+  EXPECT_GT(Paint().size(), 5u);
+  EXPECT_EQ(settings.ltscale, 1.0);
+}
+
+// A sheet of 40 by 30 with a red line on it, and two viewports that show the model at half size.
+class Sheet : public DocumentFixture {
+ protected:
+  static constexpr Rect kPage{0, 0, 402, 302};
+
+  Sheet() {
+    Framed().Layer("0").Layer("PIPES", 3);
+    dxf.Viewport({20, 15}, 40, 30, {20, 15}, 30);
+    dxf.Viewport({10, 10}, 10, 10, {10, 10}, 20);
+    dxf.Viewport({30, 10}, 10, 10, {10, 10}, 20, {"PIPES"});
+    dxf.BeginBlock("VALVE").Line({0, 4}, {2, 4}).On("PIPES").EndBlock().Insert("VALVE");
+    dxf.Line({0, 0}, {60, 0}).Line({0, 2}, {2, 2}).On("PIPES");
+    dxf.Line({1, 1}, {39, 29}).Color(1).InPaperSpace();
+  }
+
+  static auto IsThePaperLine() { return Field(&Stroke::color, kRed); }
+};
+
+TEST_F(Sheet, ViewportsClipTheModelAndFreezeTheirOwnLayers) {
+  EXPECT_THAT(Open(), AllOf(SizeIs(3), Not(Contains(IsThePaperLine()))));
+  EXPECT_EQ(State().extents.max, (Point3D{60, 4}));
+
+  doc.SetDrawingMode(SpaceMode::kPaper);
+  EXPECT_THAT(Paint(kPage),
+              ElementsAre(Joins(Pixel(5, 7), Pixel(6, 7)), Joins(Pixel(5, 5), Pixel(15, 5)),
+                          Joins(Pixel(5, 6), Pixel(6, 6)), Joins(Pixel(25, 5), Pixel(35, 5)),
+                          AllOf(Joins(Pixel(1, 1), Pixel(39, 29)), IsThePaperLine())));
+  EXPECT_EQ(State().paperExtents, (Box2D{{1, 1}, {39, 29}}));
+
+  doc.SetDrawingMode(SpaceMode::kViewportsOnly);
+  EXPECT_THAT(Paint(kPage), AllOf(SizeIs(4), Not(Contains(IsThePaperLine()))));
+}
+
+TEST_F(Sheet, OneViewportFillsAPageOfItsOwn) {
+  Open();
+  doc.SetDrawingMode(SpaceMode::kFloating);
+  doc.activeViewport = 1;
+  dc.Clear();
+  EXPECT_EQ(doc.DrawActiveViewport(dc, {0, 0, 1002, 1002}), kSuccess);
+  EXPECT_THAT(dc.Lines(), ElementsAre(Joins(Point{1, 1001}, Point{1001, 1001})));
+  doc.activeViewport = 2;
+  EXPECT_EQ(doc.DrawActiveViewport(dc, kPage), kErrorBadViewport);
+}
+
+TEST_F(Sheet, OnlyWhatTheViewportShowsIsPicked) {
+  Open();
+  doc.SetDrawingMode(SpaceMode::kFloating);
+  Paint(kPage);
+  EXPECT_EQ(Drawing().PickEntity(0, {56, 61}), 2);
+  EXPECT_EQ(Drawing().PickEntity(1, {256, 61}), kErrorGeneral);
+  EXPECT_EQ(Drawing().PickEntity(1, {256, 71}), kErrorGeneral);
+  EXPECT_EQ(Drawing().PickEntity(0, {151, 126}), kErrorGeneral);  // (20, 15) is on the paper line
+}
+
+TEST_F(Document, PaperWithoutViewportsIsTheDefaultSheet) {
+  Framed().Line({0, 0}, {12, 9}).InPaperSpace();
+  Open();
+  doc.SetDrawingMode(SpaceMode::kPaper);
+  EXPECT_THAT(Paint({0, 0, 402, 302}), ElementsAre(Joins(Pixel(0, 0), Pixel(40, 30))));
+}
+
+TEST_F(Document, PicksTheFirstEntityOrTheBlockOfAnInsert) {
+  Framed().BeginBlock("UNUSED").EndBlock().BeginBlock("TICK", {1, 0}).Line({1, 0}, {3, 0});
+  dxf.EndBlock().Line({0, 10}, {40, 10}).Color(1).Insert("TICK", {20, 10});
+  Open();
+  EXPECT_EQ(Drawing().PickEntity(0, {211, 101}), 0);
+  EXPECT_EQ(Drawing().PickInsert(0, {211, 101}), 1);
+  EXPECT_EQ(Drawing().PickInsert(0, {101, 101}), kErrorGeneral);
+  EXPECT_EQ(Drawing().PickEntity(1, {211, 101}), kErrorGeneral);
+
+  EntityAttributes attributes = Drawing().GetEntityAttributes(0).value;
+  EXPECT_EQ(attributes.color, 1);
+  attributes.color = 3;
+  EXPECT_EQ(Drawing().SetEntityAttributes(2, attributes), kErrorGeneral);
+  EXPECT_EQ(Drawing().SetEntityAttributes(0, attributes), kSuccess);
+  State().blocks.GetAt(1).visible = false;
+  EXPECT_THAT(Paint(), ElementsAre(Field(&Stroke::color, kGreen)));
+  EXPECT_EQ(Drawing().PickInsert(0, {211, 101}), kErrorGeneral);
+}
+
+TEST_F(Document, EntityWhoseIndexDoesNotFitTheResultIsNoHit) {
+  Framed();
+  for (int index = 0; index < kLargestResult; ++index) {
+    dxf.Entity("POINT");
+  }
+  dxf.Line({0, 10}, {40, 10}).Line({0, 20}, {40, 20});
+  Open();
+  EXPECT_EQ(Drawing().PickEntity(0, {201, 101}), kLargestResult);
+  EXPECT_EQ(Drawing().PickEntity(0, {201, 201}), kErrorGeneral);
+}
+
+}  // namespace
+}  // namespace korvo::test

@@ -1,0 +1,165 @@
+#include "document/attribute_text.h"
+#include "document/dimension_overrides.h"
+#include "drawing/queries.h"
+#include "tests/document/document_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::FieldsAre;
+using ::testing::SizeIs;
+
+using Loading = DocumentFixture;
+
+TEST_F(Loading, TakesTheHeaderAndTheTables) {
+  Framed().Header("$LTSCALE", {{40, 0.0}}).Header("$PDMODE", {{70, 34}});
+  dxf.Linetype("CONTINUOUS").Linetype("DASHED", {1, -1}).Layer("WALLS", -2, "DASHED");
+  dxf.Style("STANDARD", "romans").With({{70, 4}, {71, 2}}).Style("NOFONT", "");
+  dxf.TableEntry("VIEW", "sheet", {{70, 1}, {40, 3.0}, {41, 4.0}});
+  Open();
+  EXPECT_EQ(State().ltscale, 1.0);
+  EXPECT_EQ(State().pdMode, 34);
+  EXPECT_THAT(GetLayerInfo(State(), 0).value, FieldsAre("WALLS", -2, 1, false));
+  EXPECT_EQ(GetLineTypeInfo(State(), 1).value, "DASHED");
+  EXPECT_THAT(GetStyleInfo(State(), 0).value, FieldsAre("STANDARD", "romans"));
+  EXPECT_EQ(GetStyleInfo(State(), 1).value.fontFile, "***Deleted***");
+  EXPECT_EQ(State().textStyles.GetAt(0).generationFlags, 2 | 8);
+  EXPECT_THAT(State().namedViews, ElementsAre(FieldsAre("sheet", ::testing::_, 4.0, true)));
+}
+
+TEST_F(Loading, UndeclaredLayersJoinTheTableWithoutUndoingChangesToIt) {
+  Framed().Line({1, 1}, {2, 2}).On("LATE").Line({3, 3}, {4, 4}).On("0");
+  CDrawing drawing;
+  ASSERT_EQ(drawing.ReadHeaderAndTables(folder.Write("plan.dxf", dxf.Ascii()), kOutput), kSuccess);
+  EXPECT_EQ(GetLayerInfo(drawing.State(), 0).value.name, "0");
+  SetLayerInfo(drawing.State(), 0, 1, 0, 0);
+
+  EXPECT_EQ(drawing.ReadEntities(dc), kSuccess);
+  EXPECT_EQ(GetLayerInfo(drawing.State(), 1).value.name, "LATE");
+  EXPECT_THAT(dc.Lines(), ElementsAre(Field(&Stroke::color, kBlack), Field(&Stroke::color, kRed)));
+}
+
+TEST_F(Loading, BlocksAreReadOnceAndOnlyWhenUsed) {
+  Framed().BeginBlock("UNUSED").Line({0, 0}, {1, 1}).EndBlock();
+  dxf.BeginBlock("INNER", {1, 1}).Line({1, 1}, {2, 1}).EndBlock();
+  dxf.BeginBlock("OUTER").Insert("INNER").Line({0, 1}, {1, 1}).EndBlock();
+  dxf.Insert("OUTER", {10, 10}).Insert("INNER", {20, 20}).Insert("MISSING");
+  EXPECT_THAT(Open(),
+              ElementsAre(Joins(Pixel(10, 10), Pixel(11, 10)), Joins(Pixel(10, 11), Pixel(11, 11)),
+                          Joins(Pixel(20, 20), Pixel(21, 20))));
+  EXPECT_FALSE(State().blocks.GetAt(0).contentsLoaded);
+  EXPECT_THAT(State().blocks.GetAt(1).Entities(), SizeIs(1));
+  EXPECT_THAT(Drawing().Entities(), SizeIs(3));
+}
+
+TEST_F(Loading, BlocksThatInsertEachOtherOrNestWithoutEndComeToOne) {
+  Framed().BeginBlock("A").Line({1, 1}, {2, 1}).Insert("B").EndBlock();
+  dxf.BeginBlock("B").Insert("A").Insert("B").Line({1, 2}, {2, 2}).EndBlock();
+  for (int level = 0; level < 20000; ++level) {
+    dxf.BeginBlock("N" + std::to_string(level)).Insert("N" + std::to_string(level + 1)).EndBlock();
+  }
+  dxf.Insert("A").Insert("N0").Line({1, 3}, {2, 3});
+  EXPECT_THAT(Open(), SizeIs(3));
+}
+
+TEST_F(Loading, RunOfVerticesEndsEvenWithoutItsSeqend) {
+  const auto addOpenPolyline = [&](double y) {
+    dxf.Entity("POLYLINE", {{66, 1}});
+    dxf.Entity("VERTEX", {{10, Point3D{1, y}}}).Entity("VERTEX", {{10, Point3D{5, y}}});
+  };
+  Framed().BeginBlock("OPEN");
+  addOpenPolyline(1);
+  dxf.EndBlock();
+  addOpenPolyline(2);
+  dxf.Insert("OPEN");
+  addOpenPolyline(3);
+  EXPECT_THAT(Open(), ElementsAre(Joins(Pixel(1, 2), Pixel(5, 2)), Joins(Pixel(1, 1), Pixel(5, 1)),
+                                  Joins(Pixel(1, 3), Pixel(5, 3))));
+}
+
+TEST_F(Loading, ExtentsLeaveOutWhatIsNotDrawn) {
+  Framed().Layer("OFF", -1).Line({2, 3}, {4, 5}).Line({0, 0}, {99, 99}).On("OFF");
+  Open();
+  EXPECT_EQ(State().extents, (Box3D{{2, 3}, {4, 5}}));
+  EXPECT_THAT(Drawing().Entities(), SizeIs(2));
+}
+
+TEST_F(Loading, AttributeOnLayerZeroJoinsTheLayerOfItsInsert) {
+  const auto addAttribute = [&](const std::string& layer, int flags) {
+    dxf.Entity("ATTRIB", {{8, layer}, {40, 1.0}, {1, "value"}, {2, "TAG"}, {70, flags}});
+  };
+  Framed().Layer("NOTES").Layer("0").Layer("DOORS").BeginBlock("DOOR").EndBlock();
+  dxf.Insert("DOOR").On("DOORS").With({{66, 1}});
+  addAttribute("0", 0);
+  addAttribute("0", AttributeRecord::kInvisible);
+  addAttribute("NOTES", 0);
+  dxf.Entity("SEQEND");
+  Open();
+  ASSERT_THAT(Drawing().Entities(), SizeIs(3));
+  EXPECT_EQ(Drawing().GetEntityAttributes(1).value.layer, 2);
+  EXPECT_EQ(Drawing().GetEntityAttributes(2).value.layer, 0);
+}
+
+TEST(Attributes, ShowByModeAndFlags) {
+  constexpr EntityKind kAttdef = EntityKind::kAttdef;
+  constexpr EntityKind kAttrib = EntityKind::kAttrib;
+  const struct {
+    EntityKind kind;
+    bool inBlock;
+    std::uint8_t attMode;
+    std::string shown;  // for the flags 0 to 3
+  } kCases[] = {
+      {kAttdef, false, 0, "----"}, {kAttdef, false, 1, "x-x-"}, {kAttdef, false, 2, "xxxx"},
+      {kAttdef, false, 3, "x-x-"}, {kAttdef, true, 0, "--x-"},  {kAttdef, true, 2, "--x-"},
+      {kAttrib, false, 0, "----"}, {kAttrib, false, 1, "x-x-"}, {kAttrib, false, 3, "x-xx"},
+      {kAttrib, true, 1, "--x-"},  {kAttrib, true, 2, "xxxx"},
+  };
+  for (const auto& sample : kCases) {
+    std::string shown;
+    AttributeRecord attribute(sample.kind);
+    for (attribute.attributeFlags = 0; attribute.attributeFlags < 4; ++attribute.attributeFlags) {
+      shown += IsAttributeShown(attribute, sample.attMode, sample.inBlock) ? 'x' : '-';
+    }
+    EXPECT_EQ(shown, sample.shown) << "case " << &sample - kCases;
+  }
+}
+
+TEST(Attributes, DefinitionShowsItsTagUnlessItIsInABlock) {
+  AttributeRecord definition(EntityKind::kAttdef);
+  definition.tag = "TAG";
+  definition.text = "default";
+  definition.rotation = 370.5;
+  definition.obliqueAngle = -30;
+  EXPECT_EQ(MakeAttributeText(definition, true)->text, "default");
+  const auto text = MakeAttributeText(definition, false);
+  EXPECT_EQ(text->text, "TAG");
+  EXPECT_EQ(text->rotation, 10);
+  EXPECT_EQ(text->obliqueAngle, -30);
+}
+
+TEST(DimensionOverrides, AreToldFromValuesThatLookLikeTheirGroups) {
+  const auto number = [](int value) { return EedItem{.code = EedCode::kShort, .integer = value}; };
+  const auto real = [](double value) { return EedItem{.code = EedCode::kReal, .real = value}; };
+  const EedItem items[] = {
+      {.code = EedCode::kString, .text = "DSTYLE"},
+      number(140),
+      real(2.5),
+      number(176),
+      number(41),
+      number(77),
+      number(1),
+      number(178),
+      number(176),
+      number(340),
+      {.code = EedCode::kHandle, .handle = Handle{0x1F}},
+      number(147),
+      real(0.5),
+  };
+  EXPECT_THAT(ReadDimensionOverrides(items),
+              FieldsAre(std::nullopt, 2.5, 0.5, 41, 176, Handle{0x1F}));
+}
+
+}  // namespace
+}  // namespace korvo::test
