@@ -83,7 +83,7 @@ const Recipe kRecipes[] = {
     {"ISOCP.SHX", kSimplex, SpaceCondensed<75>},
     {"GDT.SHX", {"rowmans", {"signs", "single_stroke", "gdt"}}},
     // Drawings lettered in this outline font are laid out far too tightly for TXT to stand in.
-    {"ARIAL.TTF", kSimplex, SpaceCondensed<72>},
+    {"ARIAL.TTF", {"rowmans", {"signs", "single_stroke", "narrow", "latin"}}, SpaceCondensed<72>},
 };
 
 LibraryFont MakeFont(const Recipe& recipe, const std::string& hersheyFolder,
