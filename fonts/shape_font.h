@@ -80,6 +80,7 @@ class CGlyphIndex {
 struct StyleFont {
   const CShapeFont* font = nullptr;
   const CGlyphIndex* bigFont = nullptr;
+  bool isStandIn = false;  // for a font that was not found
 
   const Shape* GetShape(int code) const { return font != nullptr ? font->Find(code) : nullptr; }
 

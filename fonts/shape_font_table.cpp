@@ -66,10 +66,11 @@ bool CShapeFontTable::LoadStyleFont(std::string_view fontFile, std::string_view 
 bool CShapeFontTable::LoadStyleBigFont(std::string_view fontFile, std::size_t position,
                                        std::string_view bigFontFile) {
   const CShapeFont* font = ResolveStyleFont(fontFile);
-  if (font == nullptr) font = ResolveStyleFont(kDefaultFont);
+  const bool isStandIn = font == nullptr;
+  if (isStandIn) font = ResolveStyleFont(kDefaultFont);
 
   if (position >= positions_.size()) positions_.resize(position + 1);
-  positions_[position] = {font, font != nullptr ? ResolveBigFont(bigFontFile) : nullptr};
+  positions_[position] = {font, ResolveBigFont(bigFontFile), isStandIn};
   shapeNames_.reset();
   return font != nullptr;
 }
@@ -79,7 +80,7 @@ StyleFont CShapeFontTable::GetStyleFont(int position) const {
   if (position < std::ssize(positions_) && positions_[position].font != nullptr) {
     return positions_[position];
   }
-  return {positions_.front().font, nullptr};
+  return {positions_.front().font, nullptr, /*isStandIn=*/true};
 }
 
 const CShapeFont* CShapeFontTable::ResolveStyleFont(std::string_view fontFile) {

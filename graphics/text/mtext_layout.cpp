@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace korvo {
 namespace {
@@ -36,7 +37,7 @@ class CLineBreaker {
   bool Wraps() const { return record_.rectangleWidth != 0.0; }
   MTextLine NextLine();
   void Measure(const MTextToken& token, MTextLine& line);
-  void ResumeBehind(const Break& lastBreak);
+  void ResumeAt(std::string_view fromSpace, double textHeight);
 
   const MTextRecord& record_;
   CWorkBudget& budget_;
@@ -78,8 +79,7 @@ MTextLine CLineBreaker::NextLine() {
     line.text = start.substr(0, start.size() - rest_.size());
     const bool overflows = line.width > record_.rectangleWidth * (1.0 + kWidthTolerance);
     if (overflows && lastBreak) {
-      rest_ = start;
-      ResumeBehind(*lastBreak);
+      ResumeAt(start.substr(lastBreak->line.text.size()), lastBreak->textHeight);
       return lastBreak->line;
     }
   }
@@ -100,11 +100,10 @@ void CLineBreaker::Measure(const MTextToken& token, MTextLine& line) {
 
 // The next line starts behind the spaces, and behind a line feed that follows them, in the height
 // that held there.
-void CLineBreaker::ResumeBehind(const Break& lastBreak) {
-  const std::size_t word = rest_.find_first_not_of(' ', lastBreak.line.text.size());
-  rest_.remove_prefix(std::min(word, rest_.size()));
+void CLineBreaker::ResumeAt(std::string_view fromSpace, double textHeight) {
+  rest_ = WithoutLeadingSpaces(fromSpace);
   if (rest_.starts_with('\n')) rest_.remove_prefix(1);
-  writer_.Write({.kind = Kind::kHeight, .value = lastBreak.textHeight});
+  writer_.Write({.kind = Kind::kHeight, .value = textHeight});
 }
 
 // The attachment points 1 to 9 are the corners, the middles of the edges and the centre of the

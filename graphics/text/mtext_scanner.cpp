@@ -43,10 +43,6 @@ MTextToken TakeHeight(std::string_view& rest) {
   return {.kind = relative ? Kind::kRelativeHeight : Kind::kHeight, .value = ParseReal(value)};
 }
 
-std::string_view WithoutLeadingSpaces(std::string_view text) {
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
-
 // The last separator says which kind of stack it is, and the first of that kind parts it.
 MTextToken TakeStack(std::string_view& rest) {
   constexpr std::size_t kNone = std::string_view::npos;
@@ -93,6 +89,10 @@ MTextToken Sign(SignCode sign) {
 }
 
 }  // namespace
+
+std::string_view WithoutLeadingSpaces(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 MTextToken TakeMTextToken(std::string_view& rest) {
   const char first = rest.front();

@@ -12,7 +12,7 @@ struct MTextToken {
   enum class Kind {
     kCharacter,       // `code`, or `sign`
     kParagraphEnd,    // \P
-    kLineFeed,        //
+    kLineFeed,        // ends a line too
     kBaseFormat,      // }: braces do not nest
     kAlignment,       // \A with `code`
     kColor,           // \C with `code`
@@ -31,6 +31,8 @@ struct MTextToken {
   std::string_view upper{};  // the parts are read with TakeMTextCharacter
   std::string_view lower{};
 };
+
+std::string_view WithoutLeadingSpaces(std::string_view text);
 
 // Both take at least one byte from a text that is not empty.
 MTextToken TakeMTextToken(std::string_view& rest);

@@ -46,7 +46,7 @@ class CMTextWriter {
   CTextOutput& output_;
   CShapeInterpreter interpreter_;
   TextAxes axes_;
-  // Where on one another pieces of different heights line up: 0 at the bottom, 1 at the top.
+  // Where pieces of different heights line up: 0 at their bottoms, 1 at their tops.
   double alignment_ = 0.0;
   std::optional<bool> runTooSmall_;  // none between runs
   int unwrittenCharacters_ = 0;      // of a run that is too small

@@ -7,10 +7,10 @@ namespace korvo {
 
 void CShapeEntity::Trace(CTextOutput& output) const {
   const auto& record = Body<ShapeRecord>();
-  if (record.fontIndex < 0 || State().textStyles.Count() == 0) return;
   const StyleFont font = FontOfStyle(record.fontIndex);
   const Shape* shape = font.GetShape(record.shapeNumber);
-  if (shape == nullptr) return;
+  // What a stand-in font has under the number is some letter.
+  if (shape == nullptr || font.isStandIn) return;
 
   const Lettering lettering{.xFactor = record.size,
                             .yFactor = record.size,

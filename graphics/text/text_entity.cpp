@@ -78,7 +78,7 @@ StyleFont CTextEntity::FontOfStyle(TableIndex style) const {
   CShapeFontTable* fonts = State().shapeFonts;
   if (fonts == nullptr) return {};
   if (style >= 0 && State().textStyles.Count() > 0) return fonts->GetStyleFont(style);
-  return {fonts->ResolveStyleFont(CShapeFontTable::kDefaultFont)};
+  return {fonts->ResolveStyleFont(CShapeFontTable::kDefaultFont), nullptr, /*isStandIn=*/true};
 }
 
 Point3D CTextEntity::WcsToOcs(const Point3D& point) const {

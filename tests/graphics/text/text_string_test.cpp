@@ -130,12 +130,14 @@ TEST(Attribute, IsJustifiedOnItsAlignmentPoint) {
   }
 }
 
-TEST(Shape, IsPlacedScaledAndSlanted) {
+TEST(Shape, IsPlacedScaledAndSlantedOrElseMissing) {
   TextScene scene;
-  for (const std::int16_t number : {'B', 'z'}) {
+  const TableIndex lost = scene.AddNamedStyle("nowhere.shx");
+  for (const ShapeLocation location : {ShapeLocation{0, 'B'}, {0, 'z'}, {lost, 'B'}}) {
     auto shape = std::make_unique<ShapeRecord>();
     shape->insertionPoint = {1, 2};
-    shape->shapeNumber = number;
+    shape->fontIndex = location.fontIndex;
+    shape->shapeNumber = location.code;
     shape->size = 5;
     shape->obliqueAngle = 45;
     shape->rotation = 180;
