@@ -19,14 +19,14 @@ LAYERS = {
     "NOTES": (7, "CONTINUOUS"),
     "SHEET": (7, "CONTINUOUS"),
 }
-OUTER, INNER = 300, 120
+OUTER, INNER, DOOR_WIDTH = 300, 120, 1000
 GRID_X, GRID_Y = (0, 4200, 6600, 13200), (0, 3900, 5400, 9000)
 
 
 def define_blocks(plan):
-    with plan.block("DOOR"):  # of unit width, hinged at the origin
-        plan.box(0, 0, 0.045, 1)
-        plan.arc((0, 0), 1, 0, 90)
+    with plan.block("DOOR"):  # hinged at the origin
+        plan.box(0, 0, 45, DOOR_WIDTH)
+        plan.arc((0, 0), DOOR_WIDTH, 0, 90)
     with plan.block("WINDOW"):  # of unit width
         for y in (-150, -30, 30, 150):
             plan.line((0, y), (1, y))
@@ -69,7 +69,8 @@ def wall(plan, start, end, thickness, *openings):
         plan.layer = kind + "S"
         if kind == "DOOR":
             hinge = polar(at, angle + 90, swing[0] * thickness / 2)
-            plan.insert(kind, hinge, angle, (width, swing[0] * width))
+            scale = width / DOOR_WIDTH
+            plan.insert(kind, hinge, angle, (scale, swing[0] * scale))
         else:
             plan.insert(kind, at, angle, (width, 1))
     plan.layer = "WALLS"
@@ -147,7 +148,7 @@ def draw_garden(plan):
 
 def annotate(plan):
     plan.layer = "NOTES"
-    for at, name, area in (((3200, 2100), "BEDROOM 1", 14.7), ((3200, 7500), "BEDROOM 2", 13.5),
+    for at, name, area in (((3100, 2100), "BEDROOM 1", 14.7), ((3100, 7500), "BEDROOM 2", 13.5),
                            ((5400, 2300), "STUDY", 8.4), ((5050, 7300), "BATH", 7.7),
                            ((3200, 4750), "HALL", 8.8), ((11700, 2400), "LIVING", 33.5),
                            ((12000, 7000), "KITCHEN", 22.1)):
@@ -164,9 +165,8 @@ def annotate(plan):
 
 def draw_sheet(plan):
     plan.layer = "SHEET"
-    plan.polyline([(-3200, -5000), (17800, -5000), (17800, 11200), (-3200, 11200)], True, 30)
-    plan.line((-3200, -3900), (17800, -3900))
-    plan.text((300, -4650), 400, "GROUND FLOOR PLAN", style="TITLE")
+    plan.polyline([(0, -5000), (17800, -5000), (17800, -3900), (0, -3900)], True, 30)
+    plan.text((500, -4650), 400, "GROUND FLOOR PLAN", style="TITLE")
     for x, caption, value in ((8200, "PROJECT", "LAKESIDE HOUSE"), (12600, "SCALE", "1:50"),
                               (15000, "DRAWING", "A-101")):
         plan.line((x, -5000), (x, -3900))
@@ -184,7 +184,7 @@ def main():
     plan = Drawing(12, LAYERS, text_height=190.0)
     for step in (define_blocks, draw_grid, draw_garden, draw_walls, furnish, annotate, draw_sheet):
         step(plan)
-    plan.save(Path(__file__).parent.parent / "floor_plan.dxf", (-3900, -5300), (18500, 11500), 500)
+    plan.save(Path(__file__).parent.parent / "floor_plan.dxf", (-4000, -5400), (18400, 11400), 500)
 
 
 if __name__ == "__main__":
