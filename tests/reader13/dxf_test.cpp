@@ -1,0 +1,153 @@
+#include "tests/reader13/r13_fixture.h"
+#include "tests/support/dxf_builder.h"
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Dxf13 : public ReaderFixture<CR13Reader> {
+ protected:
+  bool ReadDxf(bool deferFlag = true) { return Read(dxf_.Ascii(), deferFlag); }
+
+  DxfBuilder dxf_{"AC1012"};
+};
+
+TEST_F(Dxf13, TakesOnlyItsOwnVersionWithOrWithoutALeadingComment) {
+  EXPECT_TRUE(Open("999\nmade by hand\n" + dxf_.Ascii()));
+  EXPECT_TRUE(Open(dxf_.Binary()));
+  EXPECT_FALSE(Open(DxfBuilder("AC1009").Ascii()));
+  EXPECT_EQ(reader_->GetError(), ReaderError::kNotADrawing);
+}
+
+TEST_F(Dxf13, MultilinesAndInsertsWaitForTheMultilineStyles) {
+  dxf_.Linetype("DASHED", {1, -1});
+  dxf_.BeginBlock("WALL").Entity("MLINE", {{340, "1b"}}).EndBlock();
+  dxf_.Insert("WALL").Entity("ATTRIB").Entity("SEQEND").Entity("MLINE", {{340, "1A"}});
+  dxf_.Entity("HATCH", {{8, "LINE"}}).Polyline({{0, 0}});
+  dxf_.Object("MLINESTYLE", {{5, "1A"}, {2, "PLAIN"}});
+  dxf_.Object("MLINESTYLE", {{5, "1B"}, {2, "WALL"}, {62, 3}, {71, 2}});
+  dxf_.With({{49, 0.5}, {62, 256}, {6, "DASHED"}, {49, -0.5}, {62, 1}, {6, "BYLAYER"}, {49, 9.0}});
+
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_THAT(events_, ElementsAre("POLYLINE", "VERTEX", "SEQEND", "styles", "INSERT", "+MLINE",
+                                   "+ENDBLK", "ATTRIB", "SEQEND", "MLINE", "ENDBLK"));
+  EXPECT_EQ(At<MLineRecord>(4).styleIndex, 1);
+  EXPECT_EQ(At<MLineRecord>(8).styleIndex, 0);
+  const MlineStyleRecord& wall = *Tables().mlineStyles.GetAt(1);
+  EXPECT_EQ(wall.fillColor, 3);
+  ASSERT_EQ(wall.elements.size(), 2u);
+  EXPECT_EQ(wall.elements[0].linetype, Tables().linetypes.FindByName("DASHED"));
+  EXPECT_EQ(wall.elements[1].color, 1);
+
+  ASSERT_TRUE(ReadDxf(false));
+  EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+MLINE", "+ENDBLK", "ATTRIB", "SEQEND",
+                                   "MLINE", "POLYLINE", "VERTEX", "SEQEND", "ENDBLK"));
+}
+
+TEST_F(Dxf13, BlocksArePairedWithTheirTableEntriesByName) {
+  for (const char* name : {"*Model_Space", "Window", "DOOR", "*Paper_Space"}) {
+    dxf_.TableEntry("BLOCK_RECORD", name);
+  }
+  dxf_.BeginBlock("door").Line({}, {}).EndBlock().BeginBlock("WINDOW").Circle({}, 1).EndBlock();
+  dxf_.Insert("Door", {0, 0, 7});
+
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+LINE", "+ENDBLK", "ENDBLK"));
+  EXPECT_EQ(At(0).elevation, 7);
+  EXPECT_EQ(Tables().blocks.GetCount(), 2);
+}
+
+TEST_F(Dxf13, VerticesGetTheirHeightsAndFacesTheirFourthCorner) {
+  dxf_.Polyline({{1, 1}}, {{10, Point3D{0, 0, 3}}}).Polyline({{1, 1, 5}}, {{70, 8}});
+  dxf_.Entity("POLYLINE", {{70, 64}}).Entity("VERTEX", {{70, 128}, {71, 5}, {72, -6}, {73, 7}});
+
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_EQ(At<VertexRecord>(1).location.z, 3);
+  EXPECT_EQ(At(4).elevation, 5);
+  EXPECT_THAT(At<VertexRecord>(7).faceVertices, ElementsAre(5, -6, 7, 5));
+}
+
+TEST_F(Dxf13, MirroredEllipsesAndTextsKeepTheirWorldCoordinatesAndNormal) {
+  const Point3D down{0, 0, -1};
+  const std::string piece(300, 'a');
+  dxf_.Entity("ELLIPSE", {{6, "ByBlock"}, {10, Point3D{5, 0, 2}}, {11, kXAxis}, {210, down}});
+  dxf_.Entity("MTEXT", {{10, Point3D{5, 0, 2}}, {3, piece}, {3, "b"}, {1, "c"}, {210, down}});
+
+  for (const std::string& form : {dxf_.Ascii(), dxf_.Binary()}) {
+    ASSERT_TRUE(Read(form));
+    EXPECT_EQ(At<EllipseRecord>(0).center, (Point3D{5, 0, 2}));
+    EXPECT_EQ(At(0).linetypeIndex, kLinetypeByBlock);
+    EXPECT_EQ(At<MTextRecord>(1).text, piece + "bc");
+    EXPECT_EQ(At(0).extrusion, down);
+    EXPECT_EQ(At(1).extrusion, down);
+  }
+}
+
+TEST_F(Dxf13, SplineWeightsFindTheirPointsWhereverTheyStand) {
+  const DxfGroup first{10, Point3D{1, 2}};
+  const DxfGroup second{10, Point3D{3, 4}};
+  const DxfGroups arrangements[] = {
+      {{70, 4}, first, {41, 1.0}, second, {41, 0.5}},
+      {{70, 0}, first, {41, 1.0}, second, {41, 0.5}},
+      {{70, 4}, {41, 1.0}, {41, 0.5}, first, second},
+      {{70, 4}, first, second, {41, 0.5}},
+  };
+  for (const DxfGroups& groups : arrangements) {
+    dxf_.Entity("SPLINE", {{72, 1}, {73, 2}, {40, 0.0}, {40, 1.0}}).With(groups);
+  }
+
+  ASSERT_TRUE(ReadDxf());
+  for (std::size_t i = 0; i < std::size(arrangements); ++i) {
+    const auto& spline = At<SplineRecord>(i);
+    EXPECT_THAT(spline.knots, ElementsAre(0));
+    ASSERT_EQ(spline.controlPoints.size(), 2u) << i;
+    EXPECT_EQ(spline.controlPoints[0].weight, 1) << i;
+    EXPECT_EQ(spline.controlPoints[1].weight, 0.5) << i;
+    EXPECT_EQ(spline.controlPoints[1].location, (Point3D{3, 4})) << i;
+  }
+}
+
+TEST_F(Dxf13, GroupsOutsideTheirCountsArePassedOver) {
+  dxf_.Entity("LEADER",
+              {{10, kZAxis}, {76, 2}, {20, 9.0}, {10, kXAxis}, {10, kYAxis}, {10, kZAxis}});
+  dxf_.Entity("MLINE", {{41, 9.0}, {74, 1}, {12, kZAxis}, {72, 2}, {73, 1}});
+  for (const Point3D& vertex : {kXAxis, kYAxis, kZAxis}) {
+    dxf_.With({{11, vertex}, {12, vertex}, {42, 9.0}, {74, 1}, {41, 0.5}, {41, 9.0}});
+    dxf_.With({{75, 1}, {42, 0.25}, {74, 1}, {41, 9.0}});
+  }
+
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_THAT(At<LeaderRecord>(0).points, ElementsAre(kXAxis, kYAxis));
+  ASSERT_EQ(At<MLineRecord>(1).vertices.size(), 2u);
+  const MlineVertex& last = At<MLineRecord>(1).vertices[1];
+  EXPECT_EQ(last.direction, kYAxis);
+  ASSERT_EQ(last.elements.size(), 1u);
+  EXPECT_THAT(last.elements[0].segmentParams, ElementsAre(0.5));
+  EXPECT_THAT(last.elements[0].fillParams, ElementsAre(0.25));
+}
+
+TEST_F(Dxf13, PayloadsAreKeptOnlyWithoutTheDeferFlag) {
+  dxf_.Entity("3DSOLID", {{1, "n m"}, {3, "l"}});
+  dxf_.Entity("OLEFRAME", {{310, "FF"}, {90, 3}, {310, "0102"}, {310, "0304"}});
+
+  ASSERT_TRUE(ReadDxf(false));
+  EXPECT_EQ(At<SolidModelRecord>(0).acisText, "1 2\r\n3\r\n");
+  EXPECT_THAT(At<OleFrameRecord>(1).data, ElementsAre(1, 2, 3));
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_EQ(At<SolidModelRecord>(0).acisText, "");
+  EXPECT_THAT(At<OleFrameRecord>(1).data, ElementsAre());
+}
+
+TEST_F(Dxf13, AFileCutShortDeliversWhatItHeldBackAndFails) {
+  dxf_.BeginBlock("DOOR").Arc({}, 1, 0, 90).EndBlock().Insert("DOOR").Line({}, {}).Circle({}, 1);
+  const std::string whole = dxf_.Ascii();
+
+  EXPECT_FALSE(Read(whole.substr(0, whole.find("CIRCLE") + 10)));
+  EXPECT_THAT(events_, ElementsAre("LINE", "styles", "INSERT", "+ARC", "+ENDBLK", "ENDBLK"));
+  EXPECT_FALSE(Read(whole.substr(0, whole.find("ENDBLK"))));
+  EXPECT_TRUE(Read(whole.substr(0, whole.rfind("ENDSEC") + 6)));
+}
+
+}  // namespace
+}  // namespace korvo::test
