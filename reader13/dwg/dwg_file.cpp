@@ -1,5 +1,8 @@
 #include "reader13/dwg/dwg_file.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/text.h"
 
 namespace korvo {
@@ -7,7 +10,7 @@ namespace {
 
 constexpr std::size_t kPreviewAddressOffset = 13;
 constexpr std::size_t kSectionCountOffset = 21;
-constexpr std::size_t kSectionRecordSize = 9;
+constexpr std::uint32_t kMostSections = 256;
 constexpr std::size_t kSentinelSize = 16;
 constexpr std::size_t kCrcSize = 2;
 
@@ -60,10 +63,17 @@ bool ReadMapPage(ByteCursor page, std::vector<ObjectMapEntry>& entries) {
 CR13DwgFile::CR13DwgFile(ByteSpan bytes) : bytes_(bytes) {
   ByteCursor head = CursorAt(kSectionCountOffset);
   const std::uint32_t count = head.U32();
-  for (std::uint32_t i = 0; i < count && head.Ok(); ++i) {
-    ByteCursor record(head.Bytes(kSectionRecordSize));
-    const std::uint8_t number = record.U8();
-    if (number < kSections && addresses_[number] == 0) addresses_[number] = record.U32();
+  std::map<std::size_t, std::size_t> sizeByAddress;
+  for (std::uint32_t i = 0; i < std::min(count, kMostSections); ++i) {
+    const std::uint8_t number = head.U8();
+    const std::size_t address = head.U32();
+    sizeByAddress[address] = head.U32();
+    if (number < kSections && addresses_[number] == 0) addresses_[number] = address;
+  }
+  const auto behindObjects = sizeByAddress.lower_bound(GetObjectMapAddress());
+  if (behindObjects != sizeByAddress.begin()) {
+    const auto [address, size] = *std::prev(behindObjects);
+    leadingSectionsEnd_ = address + size;
   }
   ReadClasses();
 }
@@ -84,24 +94,44 @@ std::optional<std::size_t> CR13DwgFile::LocateObjectArea() const {
   return cursor.Position();
 }
 
-// Each page is a big-endian size that counts itself, the entries, and a CRC; an empty one ends it.
 ObjectMap CR13DwgFile::ReadObjectMap() const {
-  constexpr std::size_t kEmptyPageSize = 2;
   ObjectMap map;
-  if (GetObjectMapAddress() == 0) return map;
+  map.complete = GetObjectMapAddress() != 0 && ReadMapPages(map.entries);
+  if (!map.complete) {
+    std::vector<ObjectMapEntry> walked = WalkObjects();
+    if (walked.size() > map.entries.size()) map.entries = std::move(walked);
+  }
+  return map;
+}
 
+// Each page is a big-endian size that counts itself, the entries, and a CRC; an empty one ends it.
+bool CR13DwgFile::ReadMapPages(std::vector<ObjectMapEntry>& entries) const {
+  constexpr std::size_t kEmptyPageSize = 2;
   ByteCursor cursor = CursorAt(GetObjectMapAddress());
   while (true) {
     const std::size_t highByte = cursor.U8();
     const std::size_t size = highByte << 8 | cursor.U8();
-    if (!cursor.Ok() || size <= kEmptyPageSize) {
-      map.complete = size == kEmptyPageSize;
-      return map;
-    }
-    const ByteSpan page = cursor.Bytes(std::min(size - kEmptyPageSize, cursor.Remaining()));
-    if (!ReadMapPage(ByteCursor(page), map.entries)) return map;
+    if (size <= kEmptyPageSize) return size == kEmptyPageSize;
+    if (!ReadMapPage(ByteCursor(cursor.Bytes(size - kEmptyPageSize)), entries)) return false;
     cursor.Skip(kCrcSize);
   }
+}
+
+// The objects stand one behind the other. Padding reads as objects without a handle.
+std::vector<ObjectMapEntry> CR13DwgFile::WalkObjects() const {
+  std::map<Handle, std::size_t> latest;
+  for (std::size_t address = leadingSectionsEnd_; address < GetObjectMapAddress();) {
+    const std::optional<DwgObject> object = ReadR13Object(address);
+    if (!object) break;
+    if (object->handle != Handle::kNone) latest[object->handle] = address;
+    address = object->end;
+  }
+
+  std::vector<ObjectMapEntry> entries;
+  for (const auto& [handle, address] : latest) {
+    entries.push_back({handle, address});
+  }
+  return entries;
 }
 
 std::optional<DwgObject> CR13DwgFile::ReadR13Object(std::size_t address) const {

@@ -42,6 +42,7 @@ class CR13DwgFile {
   // Where the objects start if release 13 itself wrote the file. They end at the object map.
   std::optional<std::size_t> LocateObjectArea() const;
   std::size_t GetObjectMapAddress() const { return addresses_[kObjectMapSection]; }
+  // Of a file that has lost its map, which stands last, this lists the objects that are left.
   ObjectMap ReadObjectMap() const;
 
   // None when the file ends before the object does.
@@ -52,11 +53,14 @@ class CR13DwgFile {
 
   ByteCursor CursorAt(std::size_t address) const;
   CBitReader GetSectionBits(Section section) const;
+  bool ReadMapPages(std::vector<ObjectMapEntry>& entries) const;
+  std::vector<ObjectMapEntry> WalkObjects() const;
   void ReadClasses();
   ObjectType ToObjectType(std::int16_t number) const;
 
   ByteSpan bytes_;
   std::size_t addresses_[kSections] = {};
+  std::size_t leadingSectionsEnd_ = 0;  // of those that stand before the objects
   std::optional<std::int16_t> oleFrameClass_ = static_cast<std::int16_t>(ObjectType::kOleFrame);
 };
 

@@ -197,7 +197,6 @@ void ReadRecord(CObjectReader& in, BlockHeader& header) {
     header.firstEntity = in.ReadReference();
     header.lastEntity = in.ReadReference();
   }
-  header.endBlockEntity = in.ReadReference();
 }
 
 template <typename Record>

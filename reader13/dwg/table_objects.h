@@ -66,7 +66,6 @@ struct BlockHeader {
   Handle blockEntity = Handle::kNone;
   Handle firstEntity = Handle::kNone;
   Handle lastEntity = Handle::kNone;
-  Handle endBlockEntity = Handle::kNone;
 };
 
 std::optional<BlockHeader> ReadBlockHeader(const DwgObject& object);

@@ -379,6 +379,7 @@ std::vector<std::uint8_t> Dwg13Builder::Build(Dwg13Layout layout) const {
   WriteSection(file, HeaderVariables());
   const std::uint32_t classList = address();
   WriteSection(file, Classes());
+  const std::uint32_t classListSize = address() - classList;
   writePreviewFor(Dwg13Layout::kBlockByBlock);
 
   Addresses addresses;
@@ -391,7 +392,7 @@ std::vector<std::uint8_t> Dwg13Builder::Build(Dwg13Layout layout) const {
 
   ByteWriter head;
   head.FixedText("AC1012", 13).U32(preview).U16(0).U16(30).U32(3);
-  head.U8(0).U32(header).U32(classList - header).U8(1).U32(classList).U32(0);
+  head.U8(0).U32(header).U32(classList - header).U8(1).U32(classList).U32(classListSize);
   head.U8(2).U32(map).U32(address() - map);
   return head.Bytes(file.View().subspan(head.Size())).Take();
 }
