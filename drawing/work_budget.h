@@ -55,7 +55,7 @@ class CWorkBudget {
   };
 
  private:
-  static constexpr std::int64_t kUnitsPerByte = 32;
+  static constexpr std::int64_t kUnitsPerByte = 16;
   static constexpr std::int64_t kLeastBytes = 1 << 20;
 
   std::int64_t Allowance() const { return kUnitsPerByte * std::max(inputBytes_, kLeastBytes); }
