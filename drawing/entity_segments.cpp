@@ -85,7 +85,7 @@ void CEntity::DrawFilledQuad(const Point3D& first, const Point3D& second, const 
                                           ProjectPoint(fourth), ProjectPoint(third)});
   if (polygon.Corners().empty()) return;
   Spend(CWorkBudget::FillCost(polygon.Bounds()));
-  const Rect clip = viewport.DeviceRect();
+  const Rect clip = viewport.DeviceClipRect();
   state_->DC().Polygon(polygon.Corners(), state_->PenColor(), &clip);
 }
 

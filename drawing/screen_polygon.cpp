@@ -48,8 +48,7 @@ Outline CutAt(const Border& border, const Outline& outline) {
 }  // namespace
 
 CScreenPolygon::CScreenPolygon(const CViewport& viewport, const std::array<Point3D, 4>& outline) {
-  if (!std::ranges::all_of(outline, &Point3D::IsFinite)) return;
-  const Box2D& rect = viewport.ScreenRect();
+  const Box2D& rect = viewport.ClipRect();
   const Border borders[] = {{&Point3D::x, rect.min.x, -1.0},
                             {&Point3D::x, rect.max.x, 1.0},
                             {&Point3D::y, rect.min.y, -1.0},
@@ -62,7 +61,7 @@ CScreenPolygon::CScreenPolygon(const CViewport& viewport, const std::array<Point
     if (nearest > kRoundingMargin) return;
     if (farthest > kUncutMargin) cut = CutAt(border, cut);
   }
-  if (cut.count == 0) return;
+  if (cut.count == 0 || !std::ranges::all_of(cut.points, &Point3D::IsFinite)) return;
   cut.Add(cut.points[0]);
   for (; count_ < cut.count; ++count_) {
     corners_[count_] = viewport.ScreenToDevice(cut.points[count_]);

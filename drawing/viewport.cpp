@@ -106,6 +106,9 @@ void CViewport::BuildTransforms(const Box2D& screenRect, double lensFactor) {
                           view.height);
   window_.min = {SnapToZero(window_.min.x), SnapToZero(window_.min.y)};
   screenRect_ = screenRect;
+  clipRect_ = {
+      {std::max(0.0, screenRect.min.x), std::max(1.0, screenRect.min.y)},
+      {std::min(widthExtent_ - 1.0, screenRect.max.x), std::min(heightExtent_, screenRect.max.y)}};
   ComputeScale();
 
   Matrix4 scaling;
@@ -125,9 +128,9 @@ void CViewport::ComputeScale() {
              screenRect_.min.y - scale_ * window_.min.y + view.pan.y};
 }
 
-Rect CViewport::DeviceRect() const {
-  const Point lowerLeft = TruncateToDevice(screenRect_.min);
-  const Point upperRight = TruncateToDevice(screenRect_.max);
+Rect CViewport::ToDevice(const Box2D& rect) const {
+  const Point lowerLeft = TruncateToDevice(rect.min);
+  const Point upperRight = TruncateToDevice(rect.max);
   return {lowerLeft.x, upperRight.y, upperRight.x, lowerLeft.y};
 }
 

@@ -43,7 +43,10 @@ class CViewport {
   virtual void Update();
 
   const Box2D& ScreenRect() const { return screenRect_; }
-  Rect DeviceRect() const;
+  Rect DeviceRect() const { return ToDevice(screenRect_); }
+  // The part of it within the output rectangle, which a viewport on magnified paper far exceeds.
+  const Box2D& ClipRect() const { return clipRect_; }
+  Rect DeviceClipRect() const { return ToDevice(clipRect_); }
   void FillBackground(CDC& dc) const;
   // The part of the eye's plane that the view asks for.
   const Box2D& Window() const { return window_; }
@@ -73,10 +76,10 @@ class CViewport {
   // The same without rounding to the nearest, as frames and icons are placed.
   Point TruncateToDevice(const Point2D& point) const;
 
-  // Cuts a segment of screen points down to the screen rectangle. True when nothing is left, as
+  // Cuts a segment of screen points down to the clip rectangle. True when nothing is left, as
   // with every segment that is not finite.
   bool ClipLine(Point3D& from, Point3D& to) const {
-    return !(screenRect_.Contains(from.x, from.y) && screenRect_.Contains(to.x, to.y)) &&
+    return !(clipRect_.Contains(from.x, from.y) && clipRect_.Contains(to.x, to.y)) &&
            ClipOutsideLine(from, to);
   }
   // Whether nothing within a box of the world can touch a pixel. Never so in perspective.
@@ -119,6 +122,7 @@ class CViewport {
  private:
   bool ClipOutsideLine(Point3D& from, Point3D& to) const;
   Point3D ProjectInPerspective(const Point3D& point) const;
+  Rect ToDevice(const Box2D& rect) const;
   void ComputeScale();
   void ConcatInsertMatrix(const Matrix4& insert, const Point3D& basePoint);
 
@@ -129,6 +133,7 @@ class CViewport {
 
   Box2D window_;
   Box2D screenRect_;
+  Box2D clipRect_;
   double scale_ = 0.0;
   Point2D offset_;  // where the origin of the eye's plane lies on the screen
   double perspectiveFactor_ = 0.0;

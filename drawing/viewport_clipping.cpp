@@ -42,12 +42,12 @@ bool CViewport::ClipOutsideLine(Point3D& from, Point3D& to) const {
   // Each end is cut twice at most, unless rounding keeps pushing it out again.
   constexpr int kMaxCuts = 8;
   for (int cuts = 0; cuts <= kMaxCuts; ++cuts) {
-    const int fromCode = OutCode(from, screenRect_);
-    const int toCode = OutCode(to, screenRect_);
+    const int fromCode = OutCode(from, clipRect_);
+    const int toCode = OutCode(to, clipRect_);
     if ((fromCode & toCode) != 0 || !std::isfinite(from.x + from.y + to.x + to.y)) return true;
     if ((fromCode | toCode) == 0) return false;
 
-    const Point2D cut = MeetEdge(from, to, fromCode != 0 ? fromCode : toCode, screenRect_);
+    const Point2D cut = MeetEdge(from, to, fromCode != 0 ? fromCode : toCode, clipRect_);
     Point3D& end = fromCode != 0 ? from : to;
     end = {cut.x, cut.y, end.z};
   }
@@ -63,8 +63,8 @@ bool CViewport::IsSurelyOutside(const Box3D& box) const {
     return std::abs(half.x * toScreen_[0][axis]) + std::abs(half.y * toScreen_[1][axis]) +
            std::abs(half.z * toScreen_[2][axis]) + kMargin;
   };
-  return center.x + reach(0) < screenRect_.min.x || center.x - reach(0) > screenRect_.max.x ||
-         center.y + reach(1) < screenRect_.min.y || center.y - reach(1) > screenRect_.max.y;
+  return center.x + reach(0) < clipRect_.min.x || center.x - reach(0) > clipRect_.max.x ||
+         center.y + reach(1) < clipRect_.min.y || center.y - reach(1) > clipRect_.max.y;
 }
 
 }  // namespace korvo

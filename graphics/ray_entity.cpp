@@ -29,7 +29,7 @@ double CRayEntity::ClipToView(const Point3D& base, const Point3D& direction) con
     const double toHorizon = kDepthsToHorizon * start.z;
     return step.z < 0.0 ? std::min(toHorizon, kShareOfWayToEye * start.z / -step.z) : toHorizon;
   }
-  const Box2D& rect = viewport.ScreenRect();
+  const Box2D& rect = viewport.ClipRect();
   return std::min(StepsToLeave(start.x, step.x, rect.min.x, rect.max.x),
                   StepsToLeave(start.y, step.y, rect.min.y, rect.max.y));
 }

@@ -20,6 +20,23 @@ TEST(Line, IsClippedToTheViewAndGetsItsEndPixel) {
   EXPECT_EQ(scene.dc.Strokes(Stroke::Kind::kPixel)[0].points[0], scene.dc.Lines()[0].points[1]);
 }
 
+TEST(Entity, StaysWithinTheOutputInAViewportThatExceedsIt) {
+  Scene scene;
+  scene.Add<CSolidEntity>(Solid({{{-900, -900}, {900, -900}, {-900, 900}, {900, 900}}}));
+  scene.Add<CLineEntity>(Line({-900, 0}, {900, 0}));
+  scene.Viewport().corners = {{-100, -100}, {101, 101}};
+  scene.Viewport().view.height *= 201;
+  scene.Viewport().Update();
+  scene.Draw();
+
+  const Rect& output = scene.state.OutputRect();
+  const auto withinOutput = AllOf(Ge(output.left), Lt(output.right));
+  ASSERT_THAT(scene.dc.Lines(), SizeIs(1));
+  EXPECT_THAT(scene.dc.Lines()[0].points, Each(Field(&Point::x, withinOutput)));
+  const Rect clip = scene.dc.Strokes(Stroke::Kind::kPolygon).at(0).rect.value();
+  EXPECT_THAT((std::array{clip.left, clip.top, clip.right, clip.bottom}), Each(withinOutput));
+}
+
 TEST(Entity, IsDrawnOnlyInItsOwnSpaceAndOnAVisibleLayer) {
   Scene scene;
   const TableIndex frozen = scene.AddLayer(1);
