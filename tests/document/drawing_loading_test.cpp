@@ -2,6 +2,7 @@
 #include "document/dimension_overrides.h"
 #include "drawing/queries.h"
 #include "tests/document/document_fixture.h"
+#include "tests/support/r12_dwg_builder.h"
 
 namespace korvo::test {
 namespace {
@@ -39,6 +40,16 @@ TEST_F(Loading, UndeclaredLayersJoinTheTableWithoutUndoingChangesToIt) {
   EXPECT_EQ(drawing.ReadEntities(dc), kSuccess);
   EXPECT_EQ(GetLayerInfo(drawing.State(), 1).value.name, "LATE");
   EXPECT_THAT(dc.Lines(), ElementsAre(Field(&Stroke::color, kBlack), Field(&Stroke::color, kRed)));
+}
+
+TEST_F(Loading, ExternalReferenceBringsItsLayersAndBlocks) {
+  R12DwgBuilder part;
+  part.Layer("BOLTS", 3).Block("BOLT", {R12Line({2, 2}, {3, 2}, 1)}).Entity(R12Insert(0));
+  folder.Write("part.dwg", part.Build());
+  Framed().BeginBlock("PART").With({{70, 4}, {1, "part"}}).EndBlock().Insert("PART", {10, 10});
+  const std::vector<Stroke> lines = Open();
+  ASSERT_THAT(lines, ElementsAre(Joins(Pixel(12, 12), Pixel(13, 12))));
+  EXPECT_EQ(lines.front().color, kGreen);
 }
 
 TEST_F(Loading, BlocksAreReadOnceAndOnlyWhenUsed) {

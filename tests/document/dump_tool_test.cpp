@@ -39,6 +39,14 @@ TEST_F(DumpTool, SummarizesAndLists) {
   EXPECT_EQ(folder_.Read("err"), "");
 }
 
+TEST_F(DumpTool, DrawsAtTheExtents) {
+  DxfBuilder dxf;
+  dxf.ActiveViewport({500, 500}, 1).Line({1, 2}, {3, 4.5}).Line({-1, 2}, {3, 2});
+  folder_.Write("plan.dxf", dxf.Ascii());
+  EXPECT_EQ(Run("--draw plan.dxf"), 0);
+  EXPECT_EQ(folder_.Read("out"), "extents -1 2 3 4.5\nstrokes 2\n");
+}
+
 TEST_F(DumpTool, SaysWhatIsWrongWithAFile) {
   const std::string dwg = R12DwgBuilder().Entity(R12Line({}, {})).Build();
   folder_.Write("cut.dwg", dwg.substr(0, dwg.size() - 200));
@@ -51,8 +59,10 @@ TEST_F(DumpTool, SaysWhatIsWrongWithAFile) {
       {"cut.dwg", "cut short or damaged\n"},
   };
   for (const auto& [file, cause] : cases) {
-    EXPECT_EQ(Run("--summary " + file), 1);
-    EXPECT_THAT(folder_.Read("err"), testing::AllOf(HasSubstr(file), EndsWith(cause)));
+    for (const std::string mode : {"--draw ", "--summary "}) {
+      EXPECT_EQ(Run(mode + file), 1);
+      EXPECT_THAT(folder_.Read("err"), testing::AllOf(HasSubstr(file), EndsWith(cause)));
+    }
   }
   EXPECT_EQ(folder_.Read("out"), "version AC1009\nLINE 1\n");
 }

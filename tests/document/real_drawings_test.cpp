@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/text.h"
+#include "tools/dump/draw.h"
 #include "tools/dump/listing.h"
 
 namespace korvo {
@@ -21,6 +22,18 @@ class RealDrawings : public testing::Test {
     const char* folder = std::getenv("KORVO_DRAWINGS");
     if (!folder) GTEST_SKIP() << "KORVO_DRAWINGS is not set";
     folder_ = std::string(folder) + '/';
+  }
+
+  // Each file with what is expected of it.
+  std::vector<std::pair<std::string, std::string>> Expectations() const {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::ifstream table(folder_ + "expected.tsv");
+    for (std::string file, expected;
+         std::getline(table, file, '\t') && std::getline(table, expected);) {
+      rows.emplace_back(file, expected);
+    }
+    EXPECT_FALSE(rows.empty());
+    return rows;
   }
 
   std::string Census(const std::string& file) const {
@@ -68,16 +81,24 @@ class RealDrawings : public testing::Test {
 };
 
 TEST_F(RealDrawings, EachHoldsTheExpectedEntitiesAndReadableBlocks) {
-  std::ifstream expectations(folder_ + "expected.tsv");
-  int files = 0;
-  for (std::string file, expected;
-       std::getline(expectations, file, '\t') && std::getline(expectations, expected); ++files) {
+  for (const auto& [file, expected] : Expectations()) {
     EXPECT_EQ(Census(file), expected) << file;
     std::ostringstream listing;
     EXPECT_EQ(dump::List(folder_ + file, listing) == ReaderError::kNone, expected != "refused")
         << file;
   }
-  EXPECT_GT(files, 0);
+}
+
+TEST_F(RealDrawings, EachIsDrawn) {
+  for (const auto& [file, expected] : Expectations()) {
+    std::ostringstream report;
+    EXPECT_EQ(dump::Draw(folder_ + file, report) == ReaderError::kNone, expected != "refused")
+        << file;
+    const bool blank = report.str().ends_with("strokes 0\n");
+    if (expected == "empty" || expected.find("LINE=") != std::string::npos) {
+      EXPECT_EQ(blank, expected == "empty") << file;
+    }
+  }
 }
 
 TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
