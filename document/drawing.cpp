@@ -69,6 +69,7 @@ ResultCode CDrawing::ReadEntities(CDC& dc) {
     GiveSize(tile);
   }
   state_.SetScreenRect(state_.OutputRect());
+  MeasurePaperSpace();
 
   const ScopedDC attached(state_, dc);
   for (int index = drawWhileReading ? 1 : 0; index < state_.tiles.Count(); ++index) {
@@ -87,6 +88,13 @@ bool CDrawing::BuildEntities(CDC& dc) {
   if (factory_->Extents().IsValid()) state_.extents = factory_->Extents();
   factory_.reset();
   return complete;
+}
+
+// A script may zoom to the extents of the paper before that has ever been painted.
+void CDrawing::MeasurePaperSpace() {
+  CCountingDC nowhere;
+  const ScopedDC attached(state_, nowhere);
+  DrawPaperSpace();
 }
 
 void CDrawing::OnEntity(EntityRecordPtr record) {

@@ -52,6 +52,7 @@ class CDrawing final : public CEntityContainer, private CDrawingLoader {
   void OnMlineStylesRead() override;
 
   bool BuildEntities(CDC& dc);
+  void MeasurePaperSpace();
 
   CDrawingState state_;
   CRedlineManager redlines_;

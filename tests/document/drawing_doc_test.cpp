@@ -1,4 +1,3 @@
-#include "drawing/queries.h"
 #include "drawing/zoom.h"
 #include "tests/document/document_fixture.h"
 
@@ -158,13 +157,13 @@ class Sheet : public DocumentFixture {
 TEST_F(Sheet, ViewportsClipTheModelAndFreezeTheirOwnLayers) {
   EXPECT_THAT(Open(), AllOf(SizeIs(3), Not(Contains(IsThePaperLine()))));
   EXPECT_EQ(State().extents.max, (Point3D{60, 4}));
+  EXPECT_EQ(State().paperExtents, (Box2D{{1, 1}, {39, 29}}));
 
   doc.SetDrawingMode(SpaceMode::kPaper);
   EXPECT_THAT(Paint(kPage),
               ElementsAre(Joins(Pixel(5, 7), Pixel(6, 7)), Joins(Pixel(5, 5), Pixel(15, 5)),
                           Joins(Pixel(5, 6), Pixel(6, 6)), Joins(Pixel(25, 5), Pixel(35, 5)),
                           AllOf(Joins(Pixel(1, 1), Pixel(39, 29)), IsThePaperLine())));
-  EXPECT_EQ(State().paperExtents, (Box2D{{1, 1}, {39, 29}}));
 
   doc.SetDrawingMode(SpaceMode::kViewportsOnly);
   EXPECT_THAT(Paint(kPage), AllOf(SizeIs(4), Not(Contains(IsThePaperLine()))));
