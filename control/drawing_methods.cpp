@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "control/methods.h"
+#include "document/preview_file.h"
 #include "drawing/queries.h"
 
 namespace korvo {
@@ -117,6 +118,10 @@ ResultCode GoodTimes(CKorvoCtrl& control, Out<double> readTime, Out<double> draw
   return kSuccess;
 }
 
+ResultCode WritePreview(CKorvoCtrl&, const std::string& drawingName, const std::string& bmpFile) {
+  return MakePreviewBmp(drawingName, bmpFile) ? kSuccess : kErrorGeneral;
+}
+
 }  // namespace
 
 std::vector<DispatchEntry> DrawingMethods() {
@@ -138,6 +143,7 @@ std::vector<DispatchEntry> DrawingMethods() {
       DrawingMethod(81, L"SetLimits", SetLimits),
       DrawingMethod(83, L"GetDrawingVersion", GetDrawingVersion),
       Method(88, L"GoodTimes", GoodTimes),
+      Method(92, L"MakePreviewBmp", WritePreview),
       DrawingMethod(96, L"ShowBlock", ShowBlock),
   };
 }

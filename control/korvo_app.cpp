@@ -3,9 +3,22 @@
 #include "control/korvo_ctrl.h"
 #include "control/ole/guard.h"
 #include "control/ole/server.h"
+#include "control/pages/color_page.h"
+#include "control/pages/pages.h"
+#include "res/resource.h"
 
 namespace korvo {
 namespace {
+
+std::vector<COleObjectFactory> Factories() {
+  return {
+      COleObjectFactory::ForControl<CKorvoCtrl>(),
+      COleObjectFactory::ForPropertyPage<CGeneralPage>(kGeneralPageId, IDS_GENERAL_PAGE),
+      COleObjectFactory::ForPropertyPage<CMyPropertyPage2>(kConfigurePageId, IDS_CONFIGURE_PAGE),
+      COleObjectFactory::ForPropertyPage<CConfigure>(kLtscalePageId, IDS_LTSCALE_PAGE),
+      COleObjectFactory::ForPropertyPage<CColorPage>(kColorPageId, IDS_COLOR_PAGE),
+  };
+}
 
 class CKorvoApp final : public COleControlModule {
  public:
@@ -15,10 +28,7 @@ class CKorvoApp final : public COleControlModule {
   }
 
  private:
-  CKorvoApp()
-      : COleControlModule(kKorvoLibrary, {
-                                             COleObjectFactory::ForControl<CKorvoCtrl>(),
-                                         }) {}
+  CKorvoApp() : COleControlModule(kKorvoLibrary, Factories()) {}
 };
 
 }  // namespace

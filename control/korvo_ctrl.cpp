@@ -8,12 +8,6 @@
 #include "res/resource.h"
 
 namespace korvo {
-namespace {
-
-constexpr CLSID kPropertyPages[] = {kGeneralPageId, kConfigurePageId, kLtscalePageId,
-                                    kStockColorPage};
-
-}  // namespace
 
 constinit const ControlClass CKorvoCtrl::kClass = {
     .classId = kKorvoClassId,
@@ -25,7 +19,6 @@ constinit const ControlClass CKorvoCtrl::kClass = {
     .library = kKorvoLibrary,
     .dispatchId = kKorvoDispatchId,
     .eventsId = kKorvoEventsId,
-    .propertyPages = kPropertyPages,
     .initialSize = {240, 240},
 };
 

@@ -72,6 +72,8 @@ class CKorvoCtrl final : public COleControl {
   void OnModalEnd() override;
   // Answers whether the user changed anything.
   bool OnProperties(HWND parent) override;
+  bool ShowPropertyFrame(HWND owner) override;
+  std::vector<CLSID> GetPropPageIDs() const override;
   std::optional<std::wstring> OnGetDisplayString(DISPID property) const override;
   std::span<const PredefinedString> OnGetPredefinedStrings(DISPID property) const override;
   std::optional<Variant> OnGetPredefinedValue(DISPID property, DWORD cookie) const override;

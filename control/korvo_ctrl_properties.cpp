@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "control/korvo_ctrl.h"
+#include "control/pages/color_page.h"
+#include "control/pages/property_frame.h"
 
 namespace korvo {
 namespace {
@@ -155,6 +157,14 @@ bool CKorvoCtrl::OnProperties(HWND parent) {
   return changed;
 }
 
+bool CKorvoCtrl::ShowPropertyFrame(HWND owner) {
+  return RunPropertyFrame(owner, *this);
+}
+
+std::vector<CLSID> CKorvoCtrl::GetPropPageIDs() const {
+  return {kGeneralPageId, kConfigurePageId, kLtscalePageId, AvailableColorPage()};
+}
+
 std::optional<std::wstring> CKorvoCtrl::OnGetDisplayString(DISPID property) const {
   if (property == kUnitsProperty) {
     return DisplayString(kUnitsChoices, properties_.units, kUnitsChoices[0]);
@@ -180,7 +190,8 @@ std::optional<Variant> CKorvoCtrl::OnGetPredefinedValue(DISPID property, DWORD c
 std::optional<CLSID> CKorvoCtrl::OnMapPropertyToPage(DISPID property) const {
   if (property == kDrawingNameProperty) return kGeneralPageId;
   if (property == kUnitsProperty) return kConfigurePageId;
-  return COleControl::OnMapPropertyToPage(property);
+  if (property == DISPID_BACKCOLOR) return AvailableColorPage();
+  return std::nullopt;
 }
 
 }  // namespace korvo

@@ -216,6 +216,12 @@
 #define IDC_BLOCKS_SHOW_ALL 6149
 #define IDC_BLOCKS_HIDE_ALL 6150
 
+// The property sheet
+#define IDD_PROPERTY_FRAME 5016
+#define IDC_PAGE_TABS 6243
+#define IDC_PAGE_HOLDER 6244
+#define IDC_APPLY 6245
+
 // The General page
 #define IDD_GENERAL_PAGE 5011
 #define IDC_DRAWING_NAME 6101

@@ -125,17 +125,7 @@ bool COleControl::OnProperties(HWND parent) {
   const auto site = Query<IOleControlSite>(GetClientSite());
   if (site && site->ShowPropertyFrame() == S_OK) return true;
 
-  IUnknown* self = identity_;
-  std::vector<CLSID> pages(class_.propertyPages.begin(), class_.propertyPages.end());
-  const HWND owner = parent != nullptr ? GetAncestor(parent, GA_ROOT) : modal.Owner();
-  return SUCCEEDED(OleCreatePropertyFrame(owner, 0, 0, LoadText(class_.userTypeNameId).c_str(), 1,
-                                          &self, static_cast<ULONG>(pages.size()), pages.data(),
-                                          LOCALE_USER_DEFAULT, 0, nullptr));
-}
-
-std::optional<CLSID> COleControl::OnMapPropertyToPage(DISPID property) const {
-  if (property == DISPID_BACKCOLOR) return kStockColorPage;
-  return std::nullopt;
+  return ShowPropertyFrame(parent != nullptr ? GetAncestor(parent, GA_ROOT) : modal.Owner());
 }
 
 COleControl::ModalScope::ModalScope(COleControl& control)

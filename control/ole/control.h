@@ -90,12 +90,15 @@ class COleControl {
   virtual void OnModalEnd() {}
   // Runs the property sheet; `parent` may be null. The base answers whether it could be shown.
   virtual bool OnProperties(HWND parent);
+  // The sheet for a container that has none of its own.
+  virtual bool ShowPropertyFrame(HWND owner) = 0;
+  virtual std::vector<CLSID> GetPropPageIDs() const = 0;
 
   // For property browsers. None or empty leaves the matter to the browser.
   virtual std::optional<std::wstring> OnGetDisplayString(DISPID property) const = 0;
   virtual std::span<const PredefinedString> OnGetPredefinedStrings(DISPID property) const = 0;
   virtual std::optional<Variant> OnGetPredefinedValue(DISPID property, DWORD cookie) const = 0;
-  virtual std::optional<CLSID> OnMapPropertyToPage(DISPID property) const;
+  virtual std::optional<CLSID> OnMapPropertyToPage(DISPID property) const = 0;
 
  protected:
   explicit COleControl(const ControlClass& controlClass);

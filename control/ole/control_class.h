@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "control/ole/module.h"
 
 namespace korvo {
@@ -16,7 +14,6 @@ struct ControlClass {
   TypeLibraryId library;
   IID dispatchId;
   IID eventsId;
-  std::span<const CLSID> propertyPages;
   SIZE initialSize;  // pixels
 };
 

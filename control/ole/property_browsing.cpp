@@ -22,7 +22,8 @@ void HandOut(std::span<const Item> items, CountedArray& array, auto toElement) {
 STDMETHODIMP CPropertyBrowsing::GetPages(CAUUID* pages) {
   if (pages == nullptr) return E_POINTER;
   return Guarded([&] {
-    HandOut(control_.Class().propertyPages, *pages, std::identity());
+    const std::vector<CLSID> ids = control_.GetPropPageIDs();
+    HandOut(std::span(ids), *pages, std::identity());
     return S_OK;
   });
 }

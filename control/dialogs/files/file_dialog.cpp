@@ -23,8 +23,8 @@ std::string ToWindowsFilter(std::string_view filter) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(int templateId, std::string_view filter, DWORD flags)
-    : templateId_(templateId), filter_(ToWindowsFilter(filter)), flags_(flags) {}
+CFileDialog::CFileDialog(int templateId, const char* title, std::string_view filter, DWORD flags)
+    : templateId_(templateId), title_(title), filter_(ToWindowsFilter(filter)), flags_(flags) {}
 
 std::optional<std::string> CFileDialog::DoModal(HWND parent) {
   std::array<char, kPathBufferSize> path{};
@@ -32,6 +32,7 @@ std::optional<std::string> CFileDialog::DoModal(HWND parent) {
   request.lStructSize = sizeof request;
   request.hwndOwner = parent;
   request.hInstance = ModuleHandle();
+  request.lpstrTitle = title_;
   request.lpstrFilter = filter_.c_str();
   request.nFilterIndex = 1;
   request.lpstrFile = path.data();

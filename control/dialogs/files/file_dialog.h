@@ -20,7 +20,7 @@ class CFileDialog {
 
  protected:
   // The filter reads "text|pattern|text|pattern||"; the flags are OFN_ values.
-  CFileDialog(int templateId, std::string_view filter, DWORD flags);
+  CFileDialog(int templateId, const char* title, std::string_view filter, DWORD flags);
 
   // Sees a message before the dialog does; true keeps it from the dialog.
   virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
@@ -33,6 +33,7 @@ class CFileDialog {
   static UINT_PTR CALLBACK Hook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
   int templateId_;
+  const char* title_;
   std::string filter_;
   DWORD flags_;
   CWnd window_;

@@ -24,7 +24,8 @@ constexpr int kDisabledWhileSearching[] = {
 // to the current one.
 class CBrowseFolderDlg final : public CFileDialog {
  public:
-  CBrowseFolderDlg() : CFileDialog(IDD_BROWSE_FOLDER, "All Files|*.*||", OFN_NOVALIDATE) {}
+  CBrowseFolderDlg()
+      : CFileDialog(IDD_BROWSE_FOLDER, "Browse for Folder", "All Files|*.*||", OFN_NOVALIDATE) {}
 
  private:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM) override {

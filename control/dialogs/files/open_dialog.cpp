@@ -16,7 +16,7 @@ constexpr int kFileList = lst1;
 class CPreviewFileDialog final : public CFileDialog {
  public:
   explicit CPreviewFileDialog(std::string_view filter)
-      : CFileDialog(IDD_OPEN, filter, OFN_FILEMUSTEXIST) {}
+      : CFileDialog(IDD_OPEN, "Open", filter, OFN_FILEMUSTEXIST) {}
 
  private:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM) override {

@@ -36,13 +36,6 @@ constexpr ColumnTitle kColumnTitles[] = {
 };
 
 constexpr ColorRef kHeaderBackground = Rgb(192, 192, 192);
-constexpr LogFont kHeaderFont{.height = -11,
-                              .weight = FW_NORMAL,
-                              .outPrecision = OUT_STRING_PRECIS,
-                              .clipPrecision = CLIP_STROKE_PRECIS,
-                              .quality = DRAFT_QUALITY,
-                              .pitchAndFamily = FIXED_PITCH | FF_MODERN,
-                              .faceName = {"MS Sans Serif"}};
 
 bool IsOnSwatch(int x) {
   return x >= 3 && x <= 17;
@@ -84,7 +77,6 @@ void Thaw(LayerRecord& layer) {
 
 CLayerListBox::CLayerListBox(const CTableArray<LinetypeRecord>& linetypes)
     : linetypes_(linetypes),
-      headerFont_(MakeFont(kHeaderFont)),
       on_(LoadBitmapResource(IDB_LAYER_ON)),
       off_(LoadBitmapResource(IDB_LAYER_OFF)),
       frozen_(LoadBitmapResource(IDB_LAYER_FROZEN)),
@@ -148,7 +140,6 @@ void CLayerListBox::DrawHeader(const DRAWITEMSTRUCT& item) const {
   const ScopedDCState state(item.hDC);
   IntersectClipRect(item.hDC, rect.left, rect.top, rect.right, rect.bottom);
   FillSolidRect(item.hDC, rect, kHeaderBackground);
-  SelectObject(item.hDC, headerFont_.get());
   SetTextColor(item.hDC, kBlack);
   SetBkMode(item.hDC, TRANSPARENT);
   const int origin = rect.left + GetSystemMetrics(SM_CXEDGE) - ScrollOffset();
@@ -193,7 +184,7 @@ void CLayerListBox::OnLButtonDown(WPARAM keys, LPARAM position) {
   if (row && IsOnSwatch(point.x)) {
     // The palette will take the mouse, so the list would never see the click end.
     Window().Send(WM_LBUTTONUP, keys, position);
-    PostMessageA(GetParent(Window().Handle()), WM_COMMAND, IDC_LAYER_COLOR, 0);
+    CWnd(GetParent(Window().Handle())).Send(WM_COMMAND, IDC_LAYER_COLOR);
   }
 }
 

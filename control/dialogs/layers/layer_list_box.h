@@ -40,7 +40,6 @@ class CLayerListBox final : public CSubclass {
   const CTableArray<LinetypeRecord>& linetypes_;
   std::vector<LayerRecord*> rows_;
   CWnd header_;
-  GdiObject<HFONT> headerFont_;
   GdiObject<HBITMAP> on_;
   GdiObject<HBITMAP> off_;
   GdiObject<HBITMAP> frozen_;
