@@ -32,7 +32,7 @@ class CViewport {
   std::int16_t circleZoom = 0;  // percent
   bool on = true;
 
-  // Takes the view and the home view and the circle zoom.
+  // Takes the view, which is also the home view, and the circle zoom.
   void InitFromViewData(const VportRecord& record);
   // Also takes the corners of a tile, which is on when it has the active name; then updates.
   void InitFromVPort(const VportRecord& record);
