@@ -1,0 +1,159 @@
+#include "tests/control/input/user_fixture.h"
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MarkupTest : public UserTest {
+ protected:
+  void PutToolDown() { Mouse(WM_RBUTTONDOWN, {5, 5}); }
+
+  void AddLink(const std::string& target) {
+    Choose(ID_LINK_NEW);
+    robot_.Expect("Hyper Link", [&](const Dialog& dialog) {
+      dialog.Type(IDC_NOTE_TEXT, "Next sheet");
+      dialog.Type(IDC_LINK_LOCATION, target);
+      dialog.Click(IDOK);
+    });
+    Drag({20, 20}, {150, 60});
+    PutToolDown();
+  }
+};
+
+TEST_F(MarkupTest, EachToolBuildsItsTypeAndAnUnfinishedObjectLeavesNothing) {
+  const std::pair<int, int> tools[] = {
+      {ID_REDLINE_LINE, 101},   {ID_REDLINE_POLYLINE, 102},
+      {ID_REDLINE_CIRCLE, 103}, {ID_REDLINE_CIRCULAR_CLOUD, 104},
+      {ID_REDLINE_BOX, 105},    {ID_REDLINE_HIGHLIGHT, 107},
+      {ID_REDLINE_LEADER, 108}, {ID_REDLINE_FREE_HAND_CLOUD, 109},
+  };
+  const CPicture plain = host_.Repaint();
+  int id = 0;
+  for (const auto& [command, type] : tools) {
+    Choose(command);
+    Click({120, 180});
+    DoubleClick({160, 210});
+    const CPicture built = host_.Screenshot();
+    Click({250, 50});
+    Mouse(WM_MOUSEMOVE, {300, 70});
+    PutToolDown();
+
+    EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1) << type;
+    EXPECT_EQ(host_.Call(L"EnumerateRedline", {id++}), type);
+    EXPECT_FALSE(built == plain) << type;
+    EXPECT_TRUE(built == host_.Repaint()) << type;
+    Choose(ID_REDLINE_DELETE_ALL);
+    EXPECT_TRUE(host_.Screenshot() == plain) << type;
+  }
+}
+
+TEST_F(MarkupTest, IsSelectedMovedRecolouredAndDeleted) {
+  host_.Call(L"AddRedLine", {20, 250, 200, 250});
+  host_.Call(L"AddRedBox", {20, 20, 120, 70});
+  Choose(ID_REDLINE_EDIT);
+  Drag({70, 20}, {80, 140});
+  EXPECT_THAT(Fired(kSelectedRedLiningEvent), ElementsAre(std::vector<long>{1}));
+  host_.Call(L"SetRedLiningColor", {long{Rgb(0, 128, 0)}});
+  EXPECT_EQ(host_.Call(L"StopRedLiningSelection"), 0);
+  EXPECT_EQ(host_.Call(L"StopRedLiningSelection"), -123);
+  EXPECT_EQ(host_.Screenshot().At(130, 165), Rgb(0, 128, 0));
+  EXPECT_EQ(host_.Screenshot().At(120, 45), kWhite);
+
+  EXPECT_EQ(host_.Call(L"StartRedLiningSelection"), 0);
+  Click({130, 165});
+  Press(VK_DELETE);
+  EXPECT_EQ(host_.Call(L"EnumerateRedline", {1}), -11);
+  Click({100, 250});
+  Choose(ID_REDLINE_DELETE);
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 0);
+  EXPECT_EQ(host_.Screenshot().At(100, 250), kWhite);
+}
+
+TEST_F(MarkupTest, ADraggedHighlightLeavesNoGhost) {
+  host_.Call(L"AddRedHighlight", {20, 20, 70, 70});
+  host_.Repaint();
+  Choose(ID_REDLINE_EDIT);
+  Drag({45, 45}, {145, 45});
+  Click({300, 20});
+  EXPECT_EQ(host_.Screenshot().At(45, 45), kWhite);
+  EXPECT_EQ(host_.Screenshot().At(145, 45), kBlack);
+}
+
+TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
+  Choose(ID_REDLINE_NOTES);
+  robot_.Expect("RedLine Text", [](const Dialog& dialog) {
+    dialog.Type(IDC_NOTE_TEXT, "Too narrow");
+    dialog.Click(IDOK);
+  });
+  Drag({20, 20}, {200, 80});
+  EXPECT_GT(host_.Screenshot().Count(kRed), 0);
+
+  Choose(ID_REDLINE_EDIT);
+  robot_.Expect("RedLine Text", [](const Dialog& dialog) {
+    EXPECT_EQ(dialog.TextOf(IDC_NOTE_TEXT), "Too narrow");
+    dialog.Type(IDC_NOTE_TEXT, "Wide enough");
+    dialog.Click(IDOK);
+  });
+  DoubleClick({100, 50});
+  PutToolDown();
+
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
+  Choose(ID_REDLINE_SAVE);
+  EXPECT_THAT(folder_.Read("plan.rmg"), HasSubstr("Wide enough"));
+
+  WriteProfileStringA("KorvoFarlook32", "RMGSAVEDIR", plan_.c_str());
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Error in saving Redline information");
+  Choose(ID_REDLINE_SAVE);
+}
+
+TEST_F(MarkupTest, ANoteStaysWithItsDrawingWhenTheHostNamesAnotherMeanwhile) {
+  host_.Put(L"SaveRedlineOnExit", true);
+  Choose(ID_REDLINE_NOTES);
+  robot_.Expect("RedLine Text", [&](const Dialog& dialog) {
+    host_.Open(folder_.Write("other.dxf", Plan().Ascii()));
+    dialog.Type(IDC_NOTE_TEXT, "Too narrow");
+    dialog.Click(IDOK);
+  });
+  Drag({20, 20}, {200, 80});
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 0);
+  EXPECT_THAT(folder_.Read("plan.rmf"), HasSubstr("Too narrow"));
+
+  host_.Call(L"AddRedText", {0, 0, 99, 99, "Saved at the end"});
+  host_.Release();
+  EXPECT_THAT(folder_.Read("other.rmf"), HasSubstr("Saved at the end"));
+}
+
+TEST_F(MarkupTest, ALinkShowsTheHandAndLeadsToItsDrawing) {
+  const std::string next = folder_.Write("next.dxf", DxfBuilder().Line({0, 0}, {1, 1}).Ascii());
+  AddLink(next);
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  Click({200, 40});
+  EXPECT_EQ(GetCursor(), arrow);
+  Mouse(WM_MOUSEMOVE, {100, 40});
+  EXPECT_THAT(GetCursor(), testing::AllOf(testing::Ne(arrow), testing::NotNull()));
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), plan_);
+
+  Click({100, 40});
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
+  EXPECT_TRUE(host_.PumpUntil([&] { return host_.Call(L"GetBlockCount") == 0; }));
+}
+
+TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
+  short xs[] = {20, 120, 120};
+  short ys[] = {20, 20, 70};
+  EXPECT_EQ(host_.Call(L"AddRedPolyLine", {3, xs, ys}), 0);
+  EXPECT_EQ(host_.Repaint().At(120, 45), kRed);
+
+  ControlHost hidden({.activate = false});
+  hidden.Open(plan_);
+  hidden.Call(L"AddRedLine", {0, 50, 99, 50});
+  const CPicture before = host_.Screenshot();
+  EXPECT_EQ(hidden.Call(L"ModifyRedLiningColor", {0, long{kBlue}}), 0);
+  EXPECT_TRUE(host_.Screenshot() == before);
+}
+
+}  // namespace
+}  // namespace korvo::test
