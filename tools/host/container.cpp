@@ -92,7 +92,7 @@ LRESULT CALLBACK CContainer::WindowProc(HWND window, UINT message, WPARAM wParam
         if (wParam != SIZE_MINIMIZED) self->FitControl();
         break;
       case WM_SETFOCUS:
-        if (const HWND control = GetWindow(window, GW_CHILD)) SetFocus(control);
+        if (self->site_ && self->site_->ActiveObject()) SetFocus(GetWindow(window, GW_CHILD));
         break;
       case WM_DESTROY:
         self->Close();
