@@ -105,8 +105,8 @@ void CKorvoCtrl::OnCaptionChanged() {
 void CKorvoCtrl::OnDrawingModeChanged() {
   if (Drawing() == nullptr) return;
   const auto mode = static_cast<SpaceMode>(properties_.drawingMode);
-  if (mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly)
-    document_.SetDrawingMode(mode);
+  const bool exists = mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly;
+  if (exists) document_.SetDrawingMode(mode);
   properties_.drawingMode = static_cast<short>(document_.DrawingMode());
   SetModifiedFlag();
 }

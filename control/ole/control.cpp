@@ -1,7 +1,6 @@
 #include "control/ole/control.h"
 
 #include "control/ole/facets.h"
-#include "platform/win32/com/himetric.h"
 
 namespace korvo {
 namespace {
@@ -108,13 +107,12 @@ void COleControl::MessageBoxOk(const std::string& text, const std::optional<std:
 }
 
 void COleControl::DoPropExchange(CPropExchange& exchange) {
-  const SIZE initial = PixelsToHimetric(class_.initialSize);
   SIZE& extent = facets_->embedding.Extent();
   // A page gives its size apart from the properties, and may have done so already.
-  const SIZE fallback = exchange.IsLoading() ? extent : initial;
+  const SIZE fallback = extent;
   exchange.Exchange(L"_ExtentX", extent.cx, fallback.cx);
   exchange.Exchange(L"_ExtentY", extent.cy, fallback.cy);
-  if (extent.cx < 0 || extent.cy < 0) extent = initial;
+  if (extent.cx < 0 || extent.cy < 0) extent = fallback;
 
   exchange.Exchange(L"BackColor", backColor_, AmbientBackColor());
   if (exchange.IsLoading()) OnBackColorChanged();

@@ -181,6 +181,16 @@ TEST_F(Embedding, TellsItsSinksOfANewExtentAndOfClosing) {
   EXPECT_EQ(sink->closings, 1);
 }
 
+TEST_F(Embedding, FiresNothingUntilEveryFreezeIsLifted) {
+  ASSERT_EQ(DoVerb(OLEIVERB_INPLACEACTIVATE), S_OK);
+  int x = 0;
+  for (const BOOL freeze : {TRUE, TRUE, FALSE, FALSE}) {
+    host.As<IOleControl>()->FreezeEvents(freeze);
+    SendMessageA(host.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(++x, 9));
+  }
+  EXPECT_THAT(host.events, ElementsAre(Event{DISPID_MOUSEMOVE, {0, 0, 4, 9}}));
+}
+
 TEST_F(Embedding, ReportsChangedPropertiesAndLetsASinkGuardTheColour) {
   const auto sink = MakeComObject<CSink>();
   ComPtr<IConnectionPoint> point;

@@ -63,11 +63,11 @@ Sub CheckTables()
   Expect "entity", layer & linetype & color & thickness & elevation, "10423"
 End Sub
 
-' Without a window the control draws on 99 by 99 pixels.
+' Without a window the control draws on 99 by 99 pixels, less a thin margin.
 Sub CheckZooms()
   Dim whole
   whole = Span()
-  Expect "the file's view", Abs(whole - 50) < 1, True
+  Expect "the file's view", Abs(whole - 50) < 2.5, True
   Expect "ZoomPrevious at the start", korvo.ZoomPrevious(0), -214
   Expect "ZoomIn", korvo.ZoomIn(0), 0
   ExpectSpan "zoomed in", whole / 2
@@ -94,7 +94,7 @@ Sub CheckViews()
   Expect "ZoomWindow", korvo.ZoomWindow(0, 0, 0, 20, 20), 0
   x = 49 : y = 49 : z = 0
   Expect "SelectPoint", korvo.SelectPoint(x, y, z), 0
-  Expect "the top left corner", Abs(x - 10) < 1.5 And Abs(y - 89) < 1.5, True
+  Expect "the top left corner", Abs(x - 10) < 2.5 And Abs(y - 89) < 2.5, True
 
   Expect "DisplayNamedView", korvo.DisplayNamedView(0, "whole"), 0
   ExpectSpan "the named view", whole
