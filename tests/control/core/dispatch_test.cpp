@@ -66,9 +66,7 @@ Variant Fitted(VARTYPE type, double number) {
 
 class Dispatch : public testing::Test {
  protected:
-  void OpenPlate() {
-    ASSERT_EQ(host.Open(folder.Write("plate.dxf", Plate(kRedIndex).Ascii())), 0);
-  }
+  void OpenPlate() { ASSERT_EQ(host.Open(folder.Write("plate.dxf", Plate(kRedIndex).Ascii())), 0); }
 
   HRESULT StatusOf(const wchar_t* method, std::vector<Variant> arguments) {
     return host.Automation().Call(method, std::move(arguments)).status;
@@ -158,7 +156,8 @@ TEST_F(Dispatch, ArgumentsMayBeNamedAndTheUnfitOneIsPointedOut) {
   const auto dispatch = host.As<IDispatch>();
   const wchar_t* names[] = {L"ZoomScale", L"lVPortNo", L"dScale"};
   std::array<DISPID, 3> ids{};
-  ASSERT_EQ(dispatch->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names), 3, 0, ids.data()), S_OK);
+  ASSERT_EQ(dispatch->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names), 3, 0, ids.data()),
+            S_OK);
 
   std::array<Variant, 2> arguments = {0, 2.0};
   DISPPARAMS parameters{arguments.data(), &ids[1], 2, 2};

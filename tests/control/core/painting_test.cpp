@@ -142,9 +142,9 @@ TEST_F(Painting, TheControlOutlivesADialogUnderWhichItIsReleased) {
     about.Click(IDOK);
   });
   DISPPARAMS none{};
-  EXPECT_EQ(
-      unowned->Invoke(DISPID_ABOUTBOX, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
-      S_OK);
+  EXPECT_EQ(unowned->Invoke(DISPID_ABOUTBOX, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr,
+                            nullptr),
+            S_OK);
   EXPECT_FALSE(isLoaded());
 }
 
