@@ -1,5 +1,7 @@
 #include "graphics/polyline_geometry.h"
 
+#include "drawing/matrix.h"
+
 namespace korvo {
 namespace {
 
@@ -41,9 +43,7 @@ Rung RungAt(const CircularArc& arc, const Point3D& point, double width) {
 Band ComputeSegmentCorners(const PolylineVertex& vertex, const Point3D& next) {
   const Point3D& start = vertex.position;
   if (!vertex.IsWide()) return {start, next, start, next};
-  Point3D left{start.y - next.y, next.x - start.x};
-  if (left == Point3D{}) left = kXAxis;
-  left.Normalize();
+  const Point3D left = PolarPoint({}, 1.0, VectorAngle2D(start, next) + kQuarterTurn);
   const Point3D atStart = left * (vertex.startWidth / 2.0);
   const Point3D atEnd = left * (vertex.endWidth / 2.0);
   return {start + atStart, next + atEnd, start - atStart, next - atEnd};

@@ -11,6 +11,7 @@ using Stretch = CDashPattern::Stretch;
 
 constexpr double kCoarseSteps = 8.0;
 constexpr double kFineSteps = 64.0;
+constexpr double kShortestStep = 4.0;  // pixels
 constexpr int kArcCost = 4;
 
 Band PartOf(const Band& band, double from, double to) {
@@ -129,11 +130,14 @@ void CPolylineTracer::DrawBulgeArc(const PolylineVertex& vertex, const Point3D& 
   });
 }
 
-// The count follows the length on the screen, but no step turns by more than 45 degrees.
+// The count follows the length on the screen and the circle zoom. No step is shorter than a few
+// pixels, unless it would otherwise turn by more than 45 degrees.
 int CPolylineTracer::StepsAlong(const CircularArc& arc) const {
-  const double byLength = arc.Length() * look_.pixelsPerUnit / kFullTurn;
+  const double pixels = arc.Length() * look_.pixelsPerUnit;
+  const double byLength = pixels / kFullTurn;
   const double zoomed = byLength * look_.circleZoom / 100.0;
-  const double steps = zoomed < kCoarseSteps ? byLength : std::min(zoomed, kFineSteps);
+  const double steps =
+      zoomed < kCoarseSteps ? byLength : std::min({zoomed, kFineSteps, pixels / kShortestStep});
   if (!(steps >= 0.0 && arc.sweep >= 0.0)) return 0;
   return static_cast<int>(std::max(steps + 1.5, std::ceil(arc.sweep / kEighthTurn)));
 }
