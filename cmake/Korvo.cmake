@@ -36,6 +36,10 @@ function(korvo_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SOURCES;USES")
   add_library(korvo_${name} STATIC ${layer_SOURCES})
   target_link_libraries(korvo_${name} PUBLIC korvo_settings ${layer_USES})
+  if(KORVO_SANITIZE)
+    # The counters that guide the fuzzers. Other programs leave them unread.
+    target_compile_options(korvo_${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # korvo_test(NAME SOURCES file... [USES library...]) declares the test program NAME_test.

@@ -15,6 +15,10 @@ namespace korvo {
 // The unit is the work of taking one segment through the view pipeline.
 class CWorkBudget {
  public:
+  CWorkBudget() = default;
+  // With another allowance for a small drawing than the usual one.
+  explicit CWorkBudget(std::int64_t units) : baseUnits_(units) {}
+
   // Widens the allowance for `bytes` more of drawing file.
   void AllowFor(std::uint64_t bytes) {
     const std::int64_t before = Allowance();
@@ -56,10 +60,13 @@ class CWorkBudget {
 
  private:
   static constexpr std::int64_t kUnitsPerByte = 16;
-  static constexpr std::int64_t kLeastBytes = 1 << 20;
+  static constexpr std::int64_t kSmallDrawingBytes = 1 << 20;
 
-  std::int64_t Allowance() const { return kUnitsPerByte * std::max(inputBytes_, kLeastBytes); }
+  std::int64_t Allowance() const {
+    return baseUnits_ + kUnitsPerByte * std::max<std::int64_t>(inputBytes_ - kSmallDrawingBytes, 0);
+  }
 
+  std::int64_t baseUnits_ = kUnitsPerByte * kSmallDrawingBytes;
   std::int64_t inputBytes_ = 0;
   std::int64_t remaining_ = Allowance();
 };

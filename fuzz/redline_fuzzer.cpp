@@ -1,0 +1,48 @@
+// A redline file is read, drawn, edited and written. What is written must read back in full.
+
+#include <cstdlib>
+
+#include "fuzz/seeds/seeds.h"
+#include "fuzz/viewer.h"
+#include "fuzz/workspace.h"
+
+namespace korvo::fuzz {
+namespace {
+
+bool Restore(ByteSpan file, Viewer& viewer) {
+  const std::optional<ByteSpan> rest = DecodeUpToLayers(file, kMarkedDrawing, viewer.Contents());
+  return rest && DecodeLayers(*rest, viewer.Drawing().State()) != LayerOutcome::kUnfit;
+}
+
+// Drags whatever lies under a few points.
+void Edit(CRedlineManager& markup, CDC& dc) {
+  SeedPrompts prompts;
+  for (int along = 20; along < Viewer::kOutput.bottom; along += 40) {
+    const Point point{along, along};
+    markup.GetLinkString(markup.FindLinkAt(point));
+    markup.SelectAt(point, dc);
+    markup.OnLButtonDown(point, dc);
+    markup.OnMouseMove({along + 7, along - 5}, /*buttonHeld=*/true, dc);
+    markup.OnLButtonUp(dc, prompts);
+    markup.StopSelection(dc, /*commit=*/true);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string drawing = Workspace().Write(kMarkedDrawing, MarkedDrawing());
+
+  Viewer viewer(drawing);
+  Restore({data, size}, viewer);
+  viewer.Paint();
+  Edit(viewer.Drawing().Redlines(), viewer.DC());
+  const std::vector<std::uint8_t> written = EncodeRedlineFile(kMarkedDrawing, viewer.Contents());
+  viewer.LookAround();
+
+  Viewer reader(drawing);
+  if (!Restore(written, reader)) std::abort();
+  return 0;
+}
+
+}  // namespace korvo::fuzz
