@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/path.h"
-#include "tools/host/container.h"
+#include "tools/host/start_control.h"
 
 namespace korvo::host {
 namespace {
@@ -55,10 +55,6 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
   return options;
 }
 
-void Require(bool condition, const std::string& complaint) {
-  if (!condition) throw std::runtime_error(complaint);
-}
-
 bool IsUrl(std::string_view name) {
   return name.find("://") != std::string_view::npos;
 }
@@ -69,15 +65,6 @@ std::string FullPath(const std::string& path) {
   full.resize(
       GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
   return full;
-}
-
-void StartControl(CContainer& container, LONG verb) {
-  const ComPtr<IOleObject> control = CreateControl();
-  Require(bool{control}, "the control is not registered; run regsvr32 KORVO50.OCX");
-  Require(SUCCEEDED(container.Embed(control, MakeComObject<CSite>(container.Window()))) &&
-              SUCCEEDED(Query<IPersistStreamInit>(control)->InitNew()) &&
-              SUCCEEDED(container.Activate(verb)),
-          "the control could not be activated");
 }
 
 // Answers whether the file was read to its end.
