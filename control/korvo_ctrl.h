@@ -53,7 +53,8 @@ class CKorvoCtrl final : public COleControl {
   // For what shows at once, without a paint.
   CClientDC Screen() const { return CClientDC(Window()); }
 
-  // Names the file that the next paint opens; an empty name withdraws it. Ends the mouse mode.
+  // Names the file that the next paint opens; an empty name withdraws it. One that cannot be
+  // read stays pending, and every paint tries it again. Ends the mouse mode.
   void SetPendingName(std::string name, DrawingSource source = DrawingSource::kLocalFile);
   // As if the host had set DrawingName and asked for a paint.
   void ShowDrawing(std::string name);

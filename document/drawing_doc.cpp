@@ -52,8 +52,7 @@ void CDrawingDoc::Open(std::string name, DrawingSource source) {
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   drawingMode_ = SpaceMode::kTiled;
   source_ = source;
-  fileName_ = name;
-  pendingName = std::move(name);
+  fileName_ = std::move(name);
 }
 
 void CDrawingDoc::Close() {
@@ -89,7 +88,6 @@ bool CDrawingDoc::Draw(CDC& dc, const Rect& rect) {
 bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {
   const std::uint32_t start = TickCount();
   if (drawing.ReadHeaderAndTables(fileName_, rect) != kSuccess) return false;
-  if (pendingName == fileName_) pendingName.clear();
   SetDrawingMode(SpaceMode::kTiled);
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   settings_.enableLtscale = false;

@@ -28,14 +28,11 @@ class CDrawingDoc {
   CDrawingDoc(const CDrawingDoc&) = delete;
   CDrawingDoc& operator=(const CDrawingDoc&) = delete;
 
-  // The file that waits to be opened; empty when none does. It stays pending until it is read, so
-  // one that cannot be read is tried again.
-  std::string pendingName;
   // Where the last paint on the screen went. Its bottom is where y is turned upwards.
   Rect drawingRect;
   int activeViewport = kNoViewport;
 
-  // Replaces the drawing by an unread one and makes `name` the pending name.
+  // Replaces the drawing by an unread one.
   void Open(std::string name, DrawingSource source = DrawingSource::kLocalFile);
   // Lets go of the drawing, after saving its markup if the settings ask for that.
   void Close();

@@ -20,25 +20,21 @@ TEST_F(Document, FirstPaintReadsAndLaterOnesDrawFromMemory) {
   const auto whiteLine = AllOf(Joins(Pixel(5, 5), Pixel(25, 10)), Field(&Stroke::color, kWhite));
   EXPECT_THAT(Open(), ElementsAre(whiteLine));
   EXPECT_EQ(dc.Strokes().front().rect, kOutput);
-  EXPECT_EQ(doc.pendingName, "");
   EXPECT_EQ(doc.activeViewport, 0);
   EXPECT_EQ(doc.GetDrawingVersion().value, "AC1009");
   EXPECT_EQ(State().extents, (Box3D{{5, 5}, {25, 10}}));
 
-  // A name that waits for the next paint on the screen is not read into this drawing.
-  doc.pendingName = folder.Write("plan.dxf", "gone");
+  folder.Write("plan.dxf", "gone");
   EXPECT_THAT(Paint(), ElementsAre(whiteLine));
-  EXPECT_NE(doc.pendingName, "");
   EXPECT_THAT(Paint({0, 0, 803, 603}), ElementsAre(Joins(Point{101, 501}, Point{501, 401})));
 }
 
-TEST_F(Document, UnreadableFileLeavesNoDrawingAndStaysPending) {
+TEST_F(Document, UnreadableFileLeavesNoDrawing) {
   EXPECT_FALSE(doc.Draw(dc, kOutput));
   const std::string path = folder.Write("plan.dxf", "no drawing");
   doc.Open(path);
   EXPECT_FALSE(doc.Draw(dc, kOutput));
   EXPECT_EQ(doc.Drawing(), nullptr);
-  EXPECT_EQ(doc.pendingName, path);
   EXPECT_EQ(doc.GetDrawingVersion().code, kErrorGeneral);
   EXPECT_EQ(doc.DrawActiveViewport(dc, kOutput), kErrorGeneral);
 }

@@ -132,6 +132,16 @@ TEST_F(Dispatch, EveryMethodSurvivesExtremeArgumentsWithAndWithoutADrawing) {
   }
 }
 
+TEST_F(Dispatch, PaintsWithAnyLinetypeScale) {
+  ASSERT_EQ(host.Open(KORVO_SAMPLE), 0);
+  host.Put(L"EnableLtscale", true);
+  for (const double scale : {1e-320, 1e300, kInfinity, kNan, 0.0}) {
+    host.Put(L"Ltscale", scale);
+    host.Repaint();
+  }
+  EXPECT_EQ(host.Get<double>(L"Ltscale"), 1.0);
+}
+
 TEST_F(Dispatch, ArgumentsAreCoercedOrRefusedWithTheStandardCodes) {
   OpenPlate();
   Variant missing = OfType(VT_ERROR);
