@@ -83,15 +83,14 @@ void CRedlineText::Paint(CDC& dc, ColorRef color) const {
 }
 
 void CRedlineText::PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> background) const {
-  const Point low{std::min(First().x, Second().x), std::min(First().y, Second().y)};
-  const Point high{std::max(First().x, Second().x), std::max(First().y, Second().y)};
+  const auto [left, top, right, bottom] = Bounds();
   if (firstClick_ || IsSelected()) {
     const ScopedPen pen(dc, {color});
-    DrawOutline(dc, low, high);
+    DrawOutline(dc, {left, top}, {right, bottom});
     DrawCornerGrips(dc);
   }
   if (note_.text.empty()) return;
-  const Rect area{low.x + kTextInset, low.y + kTextInset, high.x - kTextInset, high.y - kTextInset};
+  const Rect area{left + kTextInset, top + kTextInset, right - kTextInset, bottom - kTextInset};
   const std::uint32_t format = kTextFormat | static_cast<std::uint32_t>(note_.justification);
   dc.DrawText(note_.text, area, {note_.font, color, background, format});
 }

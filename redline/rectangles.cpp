@@ -1,5 +1,6 @@
 #include "redline/rectangles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -52,6 +53,13 @@ void CRedlineRectangle::OrderCorners() {
   if (first_.y > second_.y) std::swap(first_.y, second_.y);
 }
 
+Rect CRedlineRectangle::Bounds() const {
+  const Point first = First();
+  const Point second = Second();
+  return {std::min(first.x, second.x), std::min(first.y, second.y),  //
+          std::max(first.x, second.x), std::max(first.y, second.y)};
+}
+
 void CRedlineRectangle::DrawCornerGrips(CDC& dc) const {
   const Point first = First();
   const Point second = Second();
@@ -83,7 +91,7 @@ void CRedlineHighlight::Deselect(CDC& dc) {
 }
 
 void CRedlineHighlight::Paint(CDC& dc, ColorRef) const {
-  dc.InvertRect({First().x, First().y, Second().x, Second().y});
+  dc.InvertRect(Bounds());
   DrawCornerGrips(dc);
 }
 

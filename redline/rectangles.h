@@ -19,6 +19,8 @@ class CRedlineRectangle : public CRedlineTwoPoint {
   void EndDrag() override;
 
   void OrderCorners();
+  // In order, whichever way round the corners are.
+  Rect Bounds() const;
   void DrawCornerGrips(CDC& dc) const;
 };
 

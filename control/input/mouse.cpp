@@ -125,8 +125,9 @@ void CMouse::OnLButtonDown(Point point) {
     case MouseMode::kRedlineSelection:
       return PickRedline(point);
     case MouseMode::kRedlineTool:
-      if (CRedlineManager* const redlines = control_.Redlines())
+      if (CRedlineManager* const redlines = control_.Redlines()) {
         redlines->OnLButtonDown(point, control_.Screen());
+      }
       return;
     default:
       return PickPoint(point);
