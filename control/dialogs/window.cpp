@@ -21,6 +21,10 @@ void CWnd::Enable(bool enabled) const {
   EnableWindow(window_, enabled);
 }
 
+void CWnd::TabTo() const {
+  CWnd(GetAncestor(window_, GA_ROOT)).Send(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(window_), TRUE);
+}
+
 void CWnd::Invalidate() const {
   // To Windows no window means every window.
   if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);

@@ -31,6 +31,8 @@ class CWnd {
   // A control that is disabled while it has the focus passes it on, or the keyboard would be dead.
   void Enable(bool enabled) const;
   void Focus() const { SetFocus(window_); }
+  // As the Tab key would: an edit box selects its text, and the default button is marked anew.
+  void TabTo() const;
   // Asks for a repaint without erasing.
   void Invalidate() const;
 

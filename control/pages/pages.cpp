@@ -116,7 +116,7 @@ bool CConfigure::SaveValues() {
     const std::optional<double> scale = ParseNumber(Trim(Item(IDC_LTSCALE).Text()));
     if (!scale) {
       MessageBoxA(Window(), "Please enter a number.", "Korvo", MB_ICONEXCLAMATION);
-      Item(IDC_LTSCALE).Focus();
+      Item(IDC_LTSCALE).TabTo();
       return false;
     }
     SetProperty(L"Ltscale", *scale);

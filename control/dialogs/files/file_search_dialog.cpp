@@ -98,6 +98,7 @@ void CFileSearchDlg::OnFindNow() {
                {.found = [this](const FoundFile& file) { AddResult(file); }, .goOn = goOn});
   searching_ = false;
   EnableControls();
+  Item(rowPaths_.empty() ? IDC_SEARCH_NAME : IDC_SEARCH_RESULTS).TabTo();
 }
 
 void CFileSearchDlg::OnNewSearch() {

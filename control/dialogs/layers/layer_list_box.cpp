@@ -1,5 +1,6 @@
 #include "control/dialogs/layers/layer_list_box.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -118,7 +119,9 @@ void CLayerListBox::DrawItem(const DRAWITEMSTRUCT& item) const {
   const auto [left, top, right, bottom] = item.rcItem;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
 
-  const RECT highlight{left + kHighlightX, top, right, bottom};
+  // As wide as the list scrolls, or the focus rectangle's edge would be scrolled into the row.
+  const auto extent = static_cast<LONG>(Window().Send(LB_GETHORIZONTALEXTENT));
+  const RECT highlight{left + kHighlightX, top, std::max(right, extent), bottom};
   const ColorRef background = BeginListRow(dc, highlight, selected);
   DrawSwatch(dc, {left + kSwatchX, top + 1, left + 19, top + 19}, kWhite);
   FillSolidRect(dc, {left + 3, top + 3, left + 17, top + 17}, ColorIndexToRgb(layer.color));

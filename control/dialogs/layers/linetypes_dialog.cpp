@@ -58,7 +58,7 @@ class CLinetypesDlg final : public CDialog {
   void OnOK() override {
     if (!List().Selection()) {
       ShowMessageBox("Select a Line Type");
-      return List().Focus();
+      return List().TabTo();
     }
     result_ = NamedLinetype();
     End(IDOK);
