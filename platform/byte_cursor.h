@@ -103,4 +103,10 @@ class ByteCursor {
   bool ok_ = true;
 };
 
+inline ByteCursor CursorAt(ByteSpan bytes, std::size_t position) {
+  ByteCursor cursor(bytes);
+  cursor.Seek(position);
+  return cursor;
+}
+
 }  // namespace korvo

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace korvo {
+namespace {
+
+constexpr char kDosEndOfFile = '\x1A';
+
+}  // namespace
 
 bool CBufferedFile::Open(const std::string& path) {
   Close();
@@ -42,6 +47,7 @@ void CBufferedFile::Refill(std::size_t count) {
 std::optional<std::string_view> CBufferedFile::ReadUnusualLine() {
   const bool complete = CollectUpTo('\n');
   std::erase(text_, '\r');
+  if (!complete) text_.resize(std::min(text_.size(), text_.find(kDosEndOfFile)));
   if (!complete && text_.empty()) return std::nullopt;
   return text_;
 }

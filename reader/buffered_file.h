@@ -46,7 +46,8 @@ class CBufferedFile {
   }
 
   // A line without its line feed, which the last may lack, and without carriage returns; none at
-  // the end of the file. What a line has beyond kMaxTextLength is passed over.
+  // the end of the file. A Ctrl-Z ends the last line. What a line has beyond kMaxTextLength is
+  // passed over.
   std::optional<std::string_view> ReadLine() {
     const char* const first = reinterpret_cast<const char*>(window_.data()) + offset_;
     const char* last = first;

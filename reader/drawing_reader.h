@@ -11,7 +11,7 @@
 #include "reader/drawing_tables.h"
 #include "reader/entity_sink.h"
 #include "reader/extended_data.h"
-#include "reader/header_variables.h"
+#include "reader/header_lookup.h"
 #include "reader/reader_error.h"
 #include "reader/release.h"
 

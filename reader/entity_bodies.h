@@ -159,6 +159,8 @@ struct VertexRecord : RecordOfKind<EntityKind::kVertex> {
 };
 
 struct DimensionRecord : RecordOfKind<EntityKind::kDimension> {
+  static constexpr std::int16_t kOwnsItsBlock = 32;  // a bit of dimensionType
+
   std::string text;
   std::string blockName;                  // DXF only
   std::string dimStyleName = "STANDARD";  // DXF only

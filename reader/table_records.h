@@ -18,6 +18,14 @@ inline constexpr TableIndex kNoIndex = -1;
 inline constexpr TableIndex kLinetypeByLayer = -1;
 inline constexpr TableIndex kLinetypeByBlock = -2;
 
+// A DWG file has two numbers of its own for BYLAYER and BYBLOCK.
+constexpr TableIndex LinetypeIndexOf(std::int16_t stored) {
+  constexpr std::int16_t kStoredByLayer = 32767;
+  constexpr std::int16_t kStoredByBlock = 32766;
+  if (stored == kStoredByLayer) return kLinetypeByLayer;
+  return stored == kStoredByBlock ? kLinetypeByBlock : stored;
+}
+
 // 1 to 255 are colours. Files write BYLAYER as 256; an entity record holds it as -1 (65535).
 using ColorIndex = std::int16_t;
 inline constexpr ColorIndex kColorByLayer = -1;

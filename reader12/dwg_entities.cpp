@@ -204,11 +204,17 @@ void ReadBody(Body& body, VertexRecord& vertex) {
   }
 }
 
-// Files usually leave out this point's z. Only the record's length tells.
+// Of a dimension's fields from option 10 on.
+std::size_t SizeOfLastFields(const Body& body) {
+  const int reals = body.Has(10) + body.Has(13) + 3 * body.Has(14);
+  return reals * sizeof(double) + body.Has(15) * sizeof(TableIndex);
+}
+
+// Files usually leave out this point's z. Only an exact length tells, since a record that shrank in
+// editing keeps the length it had.
 Point3D ReadArcPoint(Body& body) {
-  const int laterReals = body.Has(7) + body.Has(8) + body.Has(10) + body.Has(13) + 3 * body.Has(14);
   const std::size_t sizeWithZ =
-      (3 + laterReals) * sizeof(double) + body.Has(15) * sizeof(TableIndex);
+      (3 + body.Has(7) + body.Has(8)) * sizeof(double) + SizeOfLastFields(body);
   const bool hasZ = body.Remaining() == sizeWithZ || body.Remaining() == sizeWithZ + kChecksumSize;
   return hasZ ? body.Point3() : body.Point2();
 }
@@ -226,6 +232,9 @@ void ReadBody(Body& body, DimensionRecord& dimension) {
   if (body.Has(6)) dimension.arcPoint = ReadArcPoint(body);
   if (body.Has(7)) dimension.leaderLength = body.Double();
   if (body.Has(8)) dimension.rotation = body.Angle();
+  if (body.Has(9) && body.Remaining() >= sizeof(double) + SizeOfLastFields(body)) {
+    dimension.obliqueAngle = body.Angle();
+  }
   if (body.Has(10)) dimension.textRotation = body.Angle();
   if (body.Has(13)) dimension.horizontalDirection = body.Angle();
   if (body.Has(14)) dimension.extrusion = body.Point3();

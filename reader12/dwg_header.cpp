@@ -2,8 +2,7 @@
 
 #include "reader/drawing_tables.h"
 #include "reader/handle.h"
-#include "reader/header_variables.h"
-#include "reader12/dwg_entities.h"
+#include "reader/header_lookup.h"
 #include "reader12/fixed_fields.h"
 
 namespace korvo::r12 {
@@ -211,7 +210,7 @@ std::string_view CodePageName(std::size_t number) {
 
 }  // namespace
 
-DrawingHeaderVars ReadHeaderVariables(ByteSpan headerBlock) {
+DrawingHeaderVars ConvertBlock(ByteSpan headerBlock) {
   DrawingHeaderVars header;
   ReadFixedFields(headerBlock, header, kVariables);
   if (header.menu.size() == kMenuStartSize) {
@@ -224,7 +223,7 @@ DrawingHeaderVars ReadHeaderVariables(ByteSpan headerBlock) {
   return header;
 }
 
-VportRecord VportFromHeader(ByteSpan headerBlock) {
+VportRecord FromDwgHeader(ByteSpan headerBlock) {
   VportRecord vport;
   vport.name = kActiveVportName;
   vport.flags = TableRecord::kReferenced;

@@ -5,9 +5,10 @@
 
 namespace korvo::r12 {
 
-DrawingHeaderVars ReadHeaderVariables(ByteSpan headerBlock);
+// The variables that the header block holds. What a short block lacks is zero.
+DrawingHeaderVars ConvertBlock(ByteSpan headerBlock);
 
 // The "*ACTIVE" viewport of a file that has none in its table.
-VportRecord VportFromHeader(ByteSpan headerBlock);
+VportRecord FromDwgHeader(ByteSpan headerBlock);
 
 }  // namespace korvo::r12

@@ -1,14 +1,15 @@
 #include "reader12/dwg_layout.h"
 
-#include "reader12/fixed_fields.h"
-
 namespace korvo::r12 {
 namespace {
 
 constexpr std::size_t kSectionBlockFromEnd = 150;
 constexpr std::size_t kSectionBlockSize = 128;
+constexpr std::size_t kTrailerSize = 186;  // the section block with what frames it
 constexpr std::size_t kDirectoryOffset = 28;
 constexpr std::size_t kHeaderAddressesOffset = 20;
+constexpr std::size_t kOutliersSizeOffset = 40;
+constexpr std::uint32_t kSizeMask = 0x3FFFFFFF;
 constexpr int kTablesInHeader = 5;
 constexpr std::size_t kEntryHeadSize = 35;  // the flags, the name and a word
 
@@ -61,19 +62,29 @@ bool IsUsable(const TableDirectoryEntry& table, std::uint64_t fileLength) {
          table.address + std::uint64_t{table.entrySize} * table.count <= fileLength;
 }
 
+// For a file whose section block is of no use. Some writers leave that blank, in whole or in part,
+// and some ways of copying a file pad it.
+bool HasLostItsEnd(ByteSpan header, const SectionBlock& found, std::uint64_t fileLength) {
+  const SectionBlock stated = FromHeaderBlock(header);
+  if (!HasUsableAddresses(stated, fileLength)) return true;
+  const std::uint64_t recordsEnd =
+      stated.jumpBase + (CursorAt(header, kOutliersSizeOffset).U32() & kSizeMask);
+  const bool isInPlace = found.entitiesStart == 0 || found.entitiesStart == stated.entitiesStart;
+  return recordsEnd + (isInPlace ? kSectionBlockFromEnd : kTrailerSize) > fileLength;
+}
+
 }  // namespace
 
 std::optional<SectionBlock> ReadSectionBlock(CBufferedFile& file) {
   const std::uint64_t length = file.GetLength();
   if (length < kSectionBlockFromEnd) return std::nullopt;
-  SectionBlock fallback = FromHeaderBlock(file.ReadAt(0, kHeaderBlockSize));
   SectionBlock sections =
       FromSectionBlock(file.ReadAt(length - kSectionBlockFromEnd, kSectionBlockSize));
+  const ByteSpan header = file.ReadAt(0, kHeaderBlockSize);
+  SectionBlock fallback = FromHeaderBlock(header);
 
   if (!HasUsableAddresses(sections, length)) {
-    // Some writers leave the section block blank.
-    const bool isBlank = sections.entitiesStart == 0 && sections.jumpBase == 0;
-    fallback.isDamaged = !isBlank || !HasUsableAddresses(fallback, length - kSectionBlockFromEnd);
+    fallback.isDamaged = HasLostItsEnd(header, sections, length);
     return fallback;
   }
   for (int id = 0; id < kTableCount; ++id) {

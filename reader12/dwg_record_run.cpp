@@ -22,7 +22,7 @@ CRecordRun::CRecordRun(CBufferedFile& file, const SectionBlock& sections, std::u
       stretchStart_(start),
       stretchLimit_(file.GetLength()) {}
 
-std::optional<RawRecord> CRecordRun::Next() {
+std::optional<RawRecord> CRecordRun::ReadRecord() {
   while (!IsComplete()) {
     const std::uint64_t start = position_;
     ByteCursor header(file_.ReadAt(start, kRecordHeaderSize));
@@ -74,9 +74,8 @@ std::uint64_t CRecordRun::JumpTarget(std::uint32_t address) const {
     if (forwards < file_.GetLength()) return forwards;
     return sections_.jumpBase + static_cast<std::int16_t>(address);
   }
-  if ((address & kFromBlocksStart) != 0)
-    return sections_.blocksStart + (address & ~kFromBlocksStart);
-  return address;
+  const std::uint64_t base = (address & kFromBlocksStart) != 0 ? sections_.blocksStart : 0;
+  return base + (address & ~kFromBlocksStart);
 }
 
 }  // namespace korvo::r12

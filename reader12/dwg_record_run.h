@@ -31,7 +31,7 @@ class CRecordRun {
   CRecordRun(CBufferedFile& file, const SectionBlock& sections, std::uint64_t start, End end);
 
   // None at the run's end and at damage.
-  std::optional<RawRecord> Next();
+  std::optional<RawRecord> ReadRecord();
 
   bool IsComplete() const;
   std::uint64_t BytesRead() const { return bytesRead_; }

@@ -149,8 +149,8 @@ std::vector<double> ReadDashes(ByteSpan entry) {
 }
 
 template <typename Record>
-void ReadTable(CBufferedFile& file, const TableDirectoryEntry& directory,
-               CSymbolTable<Record>& table, FixedFields<Record> fields) {
+void LoadFromDwg(CBufferedFile& file, const TableDirectoryEntry& directory,
+                 CSymbolTable<Record>& table, FixedFields<Record> fields) {
   ForEachEntry(file, directory, [&](ByteSpan entry) {
     Record record;
     ReadFixedFields<TableRecord>(entry, record, kCommonFields);
@@ -167,16 +167,16 @@ void ReadTable(CBufferedFile& file, const TableDirectoryEntry& directory,
 std::vector<std::uint32_t> ReadDwgTables(CBufferedFile& file, const SectionBlock& sections,
                                          DrawingTables& tables) {
   const auto& directory = sections.tables;
-  ReadTable(file, directory[kLayers], tables.layers, kLayerFields);
-  ReadTable(file, directory[kStyles], tables.styles, kStyleFields);
-  ReadTable(file, directory[kLinetypes], tables.linetypes, kLinetypeFields);
-  ReadTable(file, directory[kViews], tables.views, kViewFields);
-  ReadTable(file, directory[kUcss], tables.ucss, kUcsFields);
-  ReadTable(file, directory[kVports], tables.vports, kVportFields);
-  ReadTable(file, directory[kAppIds], tables.appIds, {});
-  ReadTable(file, directory[kDimStyles], tables.dimStyles, kDimStyleFields);
+  LoadFromDwg(file, directory[kLayers], tables.layers, kLayerFields);
+  LoadFromDwg(file, directory[kStyles], tables.styles, kStyleFields);
+  LoadFromDwg(file, directory[kLinetypes], tables.linetypes, kLinetypeFields);
+  LoadFromDwg(file, directory[kViews], tables.views, kViewFields);
+  LoadFromDwg(file, directory[kUcss], tables.ucss, kUcsFields);
+  LoadFromDwg(file, directory[kVports], tables.vports, kVportFields);
+  LoadFromDwg(file, directory[kAppIds], tables.appIds, {});
+  LoadFromDwg(file, directory[kDimStyles], tables.dimStyles, kDimStyleFields);
   if (directory[kVports].count == 0) {
-    tables.vports.Add(VportFromHeader(file.ReadAt(0, kHeaderBlockSize)));
+    tables.vports.Add(FromDwgHeader(file.ReadAt(0, kHeaderBlockSize)));
   }
 
   std::vector<std::uint32_t> blockOffsets;

@@ -52,12 +52,6 @@ struct FixedField {
 template <typename Record>
 using FixedFields = std::span<const FixedField<std::type_identity_t<Record>>>;
 
-inline ByteCursor CursorAt(ByteSpan block, std::size_t offset) {
-  ByteCursor bytes(block);
-  bytes.Seek(offset);
-  return bytes;
-}
-
 // A field that lies beyond the block's end becomes zero.
 template <typename Record>
 void ReadFixedFields(ByteSpan block, Record& record, FixedFields<Record> fields) {

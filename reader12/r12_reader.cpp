@@ -27,10 +27,10 @@ bool CR12Reader::AcceptDxf() {
 
 bool CR12Reader::ReadTables() {
   if (sections_) {
-    Header() = r12::ReadHeaderVariables(File().ReadAt(0, r12::kHeaderBlockSize));
+    Header() = r12::ConvertBlock(File().ReadAt(0, r12::kHeaderBlockSize));
     blockOffsets_ = r12::ReadDwgTables(File(), *sections_, GetTables());
     StoredBlocks().resize(blockOffsets_.size());
-  } else if (!dxf_.ReadUpToEntities()) {
+  } else if (!dxf_.ReadDxfSections()) {
     return false;
   }
   if (!IsDeferred()) KeepEntities();
@@ -53,12 +53,12 @@ bool CR12Reader::ReadEntities() {
 
 bool CR12Reader::ReadEntitySection(const Take& take) {
   if (!File().IsOpen()) return Fail(ReaderError::kNotOpen);
-  return sections_ ? ReadDwgEntities(take) : dxf_.ReadEntities(take);
+  return sections_ ? ReadDwgEntities(take) : dxf_.ReadDxfEntities(take);
 }
 
 bool CR12Reader::ReadDwgEntities(const Take& take) {
   CRecordRun run(File(), *sections_, sections_->entitiesStart, CRecordRun::End::kEndZone);
-  while (const std::optional<r12::RawRecord> raw = run.Next()) {
+  while (const std::optional<r12::RawRecord> raw = run.ReadRecord()) {
     EntityRecordPtr record = r12::ReadDwgEntity(*raw, !IsDeferred());
     if (!record) return Fail(ReaderError::kReadFailed);
     take(std::move(record));
@@ -107,7 +107,7 @@ BlockDefinition CR12Reader::ReadDwgBlock(TableIndex index, bool isFirstRead) {
 // A body without its BLOCK record is an error, but is read all the same.
 bool CR12Reader::ReadBlockBody(CRecordRun& run, BlockDefinition& block) {
   for (bool isFirst = true;; isFirst = false) {
-    const std::optional<r12::RawRecord> raw = run.Next();
+    const std::optional<r12::RawRecord> raw = run.ReadRecord();
     EntityRecordPtr record = raw ? r12::ReadDwgEntity(*raw, !IsDeferred()) : nullptr;
     if (!record) return false;
 

@@ -38,7 +38,7 @@ bool CR13Reader::AcceptDxf() {
 
 bool CR13Reader::ReadTables() {
   if (!dxf_) return LoadDwg();
-  if (!dxf_->ReadUpToEntities()) return false;
+  if (!dxf_->ReadDxfSections()) return false;
   if (!IsDeferred()) PrepareEntities();
   return true;
 }
@@ -65,7 +65,7 @@ bool CR13Reader::LoadDwg() {
   const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(GetFilePath(), kLargestDwg);
   if (!bytes) return Fail(ReaderError::kReadFailed);
   const CR13DwgFile file(*bytes);
-  if (!DecodeDwgHeader(file.GetHeaderBits(), Header())) return Fail(ReaderError::kReadFailed);
+  if (!DecodeDwg(file.GetHeaderBits(), Header())) return Fail(ReaderError::kReadFailed);
 
   std::optional<DwgContents> contents = ScanObjectArea(file);
   if (!contents) contents = ReadMappedObjects(file);
@@ -102,7 +102,7 @@ void CR13Reader::PrepareEntities() {
   if (std::exchange(entitiesPrepared_, true)) return;
 
   bool heldBack = false;
-  const bool complete = dxf_->ReadEntities([&](EntityRecordPtr record) {
+  const bool complete = dxf_->ReadDxfEntities([&](EntityRecordPtr record) {
     heldBack = !IsDeferred() || IsHeldBack(record->kind, heldBack);
     if (!heldBack) return DeliverEntity(std::move(record));
     entities_.push_back(std::move(record));

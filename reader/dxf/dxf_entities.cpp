@@ -9,10 +9,12 @@ namespace korvo {
 namespace {
 
 constexpr int kFirstExtendedGroup = 1000;
+constexpr int kFirstPointGroup = 1010;
+constexpr int kLastPointGroup = 1013;
 constexpr int kLastExtendedGroup = 1071;
 
 // Takes one item's groups, and leaves the group behind them in hand.
-void AddExtendedItem(DxfContext& context, CEedBuilder& builder) {
+void AddGroup(DxfContext& context, CEedBuilder& builder) {
   CDxfGroupReader& groups = context.groups;
   const int code = groups.Code();
   EedItem item{static_cast<EedCode>(code - kFirstExtendedGroup), groups.Text()};
@@ -41,15 +43,15 @@ void AddExtendedItem(DxfContext& context, CEedBuilder& builder) {
       item.real = groups.Real();
   }
 
-  if (code >= 1010 && code <= 1013) {
+  if (code >= kFirstPointGroup && code <= kLastPointGroup) {
     for (int axis = 0; axis < 3 && groups.Code() == code + axis * kDxfAxisStep; ++axis) {
       StoreGroup(item.point, groups, axis);
-      groups.Next();
+      groups.ReadGroup();
     }
     return builder.Add(item);
   }
   if (code <= kLastExtendedGroup) builder.Add(item);
-  groups.Next();
+  groups.ReadGroup();
 }
 
 void ReadLayerName(EntityRecord& record, DxfContext& context) {
@@ -140,7 +142,6 @@ constexpr DxfField<ShapeRecord> kShapeGroups[] = {
 
 constexpr DxfField<TextRecord> kTextGroups[] = {
     {30, &TextRecord::elevation},
-    {31, &TextRecord::elevation},
     {10, &TextRecord::insertionPoint},
     {11, &TextRecord::alignmentPoint},
     {1, &TextRecord::text},
@@ -154,7 +155,11 @@ constexpr DxfField<TextRecord> kTextGroups[] = {
     {73, &TextRecord::verticalJustify},
 };
 
-// Ahead of the groups of a text.
+// These two ahead of the groups of a text.
+constexpr DxfField<TextRecord> kTextGroupsOf12[] = {
+    {31, &TextRecord::elevation},
+};
+
 constexpr DxfField<AttributeRecord> kAttributeGroups[] = {
     {2, &AttributeRecord::tag},
     {3, &AttributeRecord::prompt},
@@ -229,15 +234,26 @@ constexpr DxfField<ViewportRecord> kViewportGroups[] = {
 };
 
 void ReadText(DxfContext& context, TextRecord& text) {
-  if (context.release == Release::k13) {
-    text.styleIndex = context.tables.styles.FindByName(kStandardName);
-  }
+  const bool is13 = context.release == Release::k13;
+  if (is13) text.styleIndex = context.tables.styles.FindByName(kStandardName);
   auto* const attribute =
       text.kind == EntityKind::kText ? nullptr : static_cast<AttributeRecord*>(&text);
   for (CDxfEntityGroups groups(context, text); groups.Next();) {
     if (attribute && ApplyGroup(context, *attribute, kAttributeGroups)) continue;
+    if (!is13 && ApplyGroup(context, text, kTextGroupsOf12)) continue;
     if (!ApplyGroup(context, text, kTextGroups)) groups.ApplyCommonGroup();
   }
+}
+
+void ReadDimension(DxfContext& context, DimensionRecord& dimension) {
+  if (context.release == Release::k13) dimension.dimensionType = DimensionRecord::kOwnsItsBlock;
+  ReadEntityGroups(context, dimension, kDimensionGroups);
+}
+
+// Of the corners' heights the last counts, but for a SOLID of release 13 the first.
+bool GivesElevation(int corner, EntityKind kind, Release release) {
+  if (kind == EntityKind::kSolid && release == Release::k13) return corner == 0;
+  return kind != EntityKind::kFace3D;
 }
 
 // SOLID, TRACE and 3DFACE. A triangle may leave out its fourth corner.
@@ -252,7 +268,9 @@ void ReadQuadrilateral(DxfContext& context, Record& record) {
     if (corner < 4 && axis >= 0 && axis < 3) {
       StoreGroup(record.corners[corner], context.groups, axis);
       hasFourthCorner |= corner == 3;
-      if (axis == 2 && record.kind != EntityKind::kFace3D) record.elevation = context.groups.Real();
+      if (axis == 2 && GivesElevation(corner, record.kind, context.release)) {
+        record.elevation = record.corners[corner].z;
+      }
     } else if (code != kInvisibleEdgesGroup) {
       groups.ApplyCommonGroup();
     } else if constexpr (std::is_same_v<Record, Face3DRecord>) {
@@ -290,7 +308,8 @@ bool ReadGroups(DxfContext& context, EntityRecord& record) {
     case EntityKind::kVertex:
       return ReadAs<VertexRecord>(context, record, kVertexGroups);
     case EntityKind::kDimension:
-      return ReadAs<DimensionRecord>(context, record, kDimensionGroups);
+      ReadDimension(context, static_cast<DimensionRecord&>(record));
+      return true;
     case EntityKind::kEndBlock:
     case EntityKind::kSeqend:
       return ReadAs<EntityRecord>(context, record, {});
@@ -331,11 +350,11 @@ CDxfEntityGroups::CDxfEntityGroups(DxfContext& context, EntityRecord& record)
 
 bool CDxfEntityGroups::Next() {
   CDxfGroupReader& groups = context_.groups;
-  groups.Next();
+  groups.ReadGroup();
   if (groups.Code() >= kFirstExtendedGroup) {
     CEedBuilder builder;
     while (groups.Code() >= kFirstExtendedGroup) {
-      AddExtendedItem(context_, builder);
+      AddGroup(context_, builder);
     }
     record_.eed = builder.Build();
   }

@@ -60,7 +60,8 @@ ReaderError CDxfGroupReader::Start() {
   form_ = Form::kAscii;
   const std::string_view head = AsText(file_.ReadAt(0, kSentinelSearchSize));
   const bool isBinary = head.substr(0, head.find('\0')).find(kBinarySentinel) != head.npos;
-  file_.Seek(isBinary ? kBinaryGroupsStart : head.starts_with(kByteOrderMark) ? 3 : 0);
+  const std::size_t textStart = head.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  file_.Seek(isBinary ? kBinaryGroupsStart : textStart);
   if (isBinary) {
     // The first group is a SECTION or a comment, and the width of its code is that of all.
     const int firstWord = ByteCursor(file_.Peek(2)).U16();
@@ -68,14 +69,14 @@ ReaderError CDxfGroupReader::Start() {
     form_ = wordCodes ? Form::kBinaryWordCodes : Form::kBinaryByteCodes;
   }
 
-  while (Next() && !IsObject("SECTION") && !IsKeyword("HEADER")) {
+  while (ReadGroup() && !IsObject("SECTION") && !IsKeyword("HEADER")) {
   }
   started_ = true;
-  if (IsObject("SECTION") && Next() && IsKeyword("HEADER")) return ReaderError::kNone;
+  if (IsObject("SECTION") && ReadGroup() && IsKeyword("HEADER")) return ReaderError::kNone;
   return isBinary && ended_ ? ReaderError::kWrongVersion : ReaderError::kNotADrawing;
 }
 
-bool CDxfGroupReader::Next() {
+bool CDxfGroupReader::ReadGroup() {
   do {
     if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
   } while (code_ == kCommentCode);

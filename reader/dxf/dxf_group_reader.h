@@ -24,9 +24,9 @@ class CDxfGroupReader {
   ReaderError Start();
 
   // Takes the next group in hand; false when there is none.
-  bool Next();
+  bool ReadGroup();
   // The same, but also false at a group 0: the end of an object's groups.
-  bool NextField() { return Next() && code_ != 0; }
+  bool NextField() { return ReadGroup() && code_ != 0; }
   // Moves on to the next group 0; false when there is none.
   bool NextObject();
 
@@ -35,6 +35,8 @@ class CDxfGroupReader {
   // Whether the group in hand is a group 0 with this keyword, in any case.
   bool IsObject(std::string_view name) const { return code_ == 0 && IsKeyword(name); }
   bool IsKeyword(std::string_view name) const { return EqualsNoCase(Keyword(), name); }
+  // Some writers forget an ENDSEC; what follows a section ends it just as well.
+  bool AtSectionEnd() const { return IsObject("ENDSEC") || IsObject("SECTION") || IsObject("EOF"); }
 
   // The value in hand. Texts last until the next group is read. Numbers are read as atof and atoi
   // read them, and integers keep their low bits.

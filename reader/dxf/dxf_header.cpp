@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "reader/header_variables.h"
+#include "reader/header_lookup.h"
 
 namespace korvo {
 namespace {

@@ -17,14 +17,14 @@ bool CDxfSections::Accept() {
   if (const ReaderError error = groups_.Start(); error != ReaderError::kNone) {
     return reader_.Fail(error);
   }
-  const bool hasVersion = groups_.Next() && groups_.Next();
+  const bool hasVersion = groups_.ReadGroup() && groups_.ReadGroup();
   if (!hasVersion || (context_.release == Release::k13 && !groups_.IsKeyword(kRelease13Version))) {
     return reader_.Fail(ReaderError::kNotADrawing);
   }
   return true;
 }
 
-bool CDxfSections::ReadUpToEntities() {
+bool CDxfSections::ReadDxfSections() {
   groups_.Start();
   const DxfHeaderNames names = ReadDxfHeader(context_, reader_.Header());
   while (!atEntities_ && !groups_.IsObject("EOF")) {
@@ -36,12 +36,12 @@ bool CDxfSections::ReadUpToEntities() {
     }
   }
   CompleteTables();
-  korvo::ResolveNames(names, context_, reader_.Header());
+  ResolveNames(names, context_, reader_.Header());
 
   // A block may insert one that is defined further on.
   for (BlockDefinition& block : reader_.StoredBlocks()) {
     for (EntityRecordPtr& record : block.contents) {
-      ResolveNames(*record);
+      ResolveForDelivery(*record);
     }
   }
   return true;
@@ -49,7 +49,7 @@ bool CDxfSections::ReadUpToEntities() {
 
 // With the section's name in hand. Sections of other names are left to be passed over.
 bool CDxfSections::ReadSection() {
-  if (groups_.IsKeyword("BLOCKS")) return ReadBlocks();
+  if (groups_.IsKeyword("BLOCKS")) return ReadDxfBlocks();
   if (groups_.IsKeyword("ENTITIES")) {
     atEntities_ = true;
   } else if (groups_.IsKeyword("TABLES") && !std::exchange(tablesClosed_, true)) {
@@ -66,25 +66,28 @@ void CDxfSections::CompleteTables() {
   reader_.LoadStyleFonts();
 }
 
-bool CDxfSections::ReadBlocks() {
+bool CDxfSections::ReadDxfBlocks() {
   CompleteTables();
   groups_.NextObject();
   while (groups_.IsObject("BLOCK")) {
-    if (!ReadBlock()) return false;
+    ReadDxfBlock();
   }
-  return groups_.IsObject("ENDSEC") || FailOnGroupInHand();
+  if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
+  return groups_.AtSectionEnd() || reader_.Fail(ReaderError::kUnexpectedContent);
 }
 
-bool CDxfSections::ReadBlock() {
+// A block that lacks its ENDBLK ends where the next one starts, or with the section.
+void CDxfSections::ReadDxfBlock() {
   BlockDefinition block;
   block.begin = RecordAs<BlockBeginRecord>(ReadSharedDxfEntity(EntityKind::kBlock, context_));
-  while (!groups_.IsObject("ENDBLK")) {
-    if (groups_.HasEnded() || groups_.IsObject("ENDSEC")) return FailOnGroupInHand();
+  while (!groups_.IsObject("ENDBLK") && !groups_.IsObject("BLOCK") && !groups_.AtSectionEnd()) {
+    if (groups_.HasEnded()) return;
     if (EntityRecordPtr record = ReadEntity()) block.contents.push_back(std::move(record));
   }
-  block.contents.push_back(ReadSharedDxfEntity(EntityKind::kEndBlock, context_));
+  block.contents.push_back(groups_.IsObject("ENDBLK")
+                               ? ReadSharedDxfEntity(EntityKind::kEndBlock, context_)
+                               : NewRecord(EntityKind::kEndBlock));
   StoreBlock(std::move(block));
-  return true;
 }
 
 // Release 13 has listed its blocks in a table already, in an order of its own.
@@ -109,14 +112,13 @@ void CDxfSections::StoreBlock(BlockDefinition block) {
   }
 }
 
-bool CDxfSections::ReadEntities(const std::function<void(EntityRecordPtr)>& take) {
+bool CDxfSections::ReadDxfEntities(const std::function<void(EntityRecordPtr)>& take) {
   if (!std::exchange(atEntities_, false)) return true;
   groups_.NextObject();
-  while (!groups_.IsObject("ENDSEC")) {
-    if (groups_.HasEnded() || groups_.IsObject("EOF"))
-      return reader_.Fail(ReaderError::kReadFailed);
+  while (!groups_.AtSectionEnd()) {
+    if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
     if (EntityRecordPtr record = ReadEntity()) {
-      ResolveNames(*record);
+      ResolveForDelivery(*record);
       take(std::move(record));
     }
   }
@@ -132,7 +134,7 @@ EntityRecordPtr CDxfSections::ReadEntity() {
   return groups_.HasEnded() ? nullptr : std::move(record);
 }
 
-void CDxfSections::ResolveNames(EntityRecord& record) const {
+void CDxfSections::ResolveForDelivery(EntityRecord& record) const {
   const DrawingTables& tables = context_.tables;
   if (record.kind == EntityKind::kInsert) {
     auto& insert = static_cast<InsertRecord&>(record);
@@ -145,11 +147,6 @@ void CDxfSections::ResolveNames(EntityRecord& record) const {
       dimension.dimStyleIndex = tables.dimStyles.FindByName(kStandardName);
     }
   }
-}
-
-bool CDxfSections::FailOnGroupInHand() {
-  return reader_.Fail(groups_.HasEnded() ? ReaderError::kReadFailed
-                                         : ReaderError::kUnexpectedContent);
 }
 
 }  // namespace korvo

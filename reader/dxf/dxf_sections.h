@@ -21,23 +21,22 @@ class CDxfSections {
   bool Accept();
 
   // Reads HEADER, TABLES and BLOCKS, and stops at ENTITIES or, if there is none, at EOF.
-  bool ReadUpToEntities();
+  bool ReadDxfSections();
 
-  // Reads the ENTITIES section up to its ENDSEC, once. The records are complete, names resolved.
-  bool ReadEntities(const std::function<void(EntityRecordPtr)>& take);
+  // Reads the ENTITIES section, once. The records are complete, names resolved.
+  bool ReadDxfEntities(const std::function<void(EntityRecordPtr)>& take);
 
   // For reading on behind the entities.
   DxfContext& Context() { return context_; }
 
  private:
   bool ReadSection();
-  bool ReadBlocks();
-  bool ReadBlock();
+  bool ReadDxfBlocks();
+  void ReadDxfBlock();
   void StoreBlock(BlockDefinition block);
   void CompleteTables();
   EntityRecordPtr ReadEntity();
-  void ResolveNames(EntityRecord& record) const;
-  bool FailOnGroupInHand();
+  void ResolveForDelivery(EntityRecord& record) const;
 
   CDrawingReader& reader_;
   EntityReader readEntity_;

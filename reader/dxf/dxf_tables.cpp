@@ -175,7 +175,7 @@ class CTablesSection {
     CDxfGroupReader& groups = context_.groups;
     bool inKnownTable = false;
     groups.NextObject();
-    while (!groups.HasEnded() && !groups.IsObject("ENDSEC")) {
+    while (!groups.HasEnded() && !groups.AtSectionEnd()) {
       if (ReadEntry()) continue;
       if (groups.IsObject("TABLE")) {
         inKnownTable = groups.NextField() && IsReleaseTwelveTable();

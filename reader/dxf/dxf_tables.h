@@ -5,7 +5,7 @@
 
 namespace korvo {
 
-// Reads the TABLES section, whose name is in hand, up to its ENDSEC.
+// Reads the TABLES section, whose name is in hand, up to its end.
 ReaderError ReadDxfTables(DxfContext& context);
 
 // Adds the entries that a drawing cannot do without, where the file has left them out.

@@ -29,6 +29,7 @@ void ReadAttributeContents(CObjectReader& in, AttributeRecord& attribute) {
   attribute.attributeFlags = in.ReadRawChar();
 }
 
+// An attribute's angle outside one turn is taken as not set.
 double PlausibleAngle(double degrees) {
   constexpr double kLargest = 6.4 * kRadiansToDegrees;
   return degrees < 0.0 || degrees > kLargest ? 0.0 : degrees;
@@ -120,7 +121,7 @@ void ReadLeader(CObjectReader& in, LeaderRecord& leader) {
   in.Advance(1);
   leader.annotationType = in.ReadBitShort();
   leader.pathType = in.ReadBitShort();
-  leader.points = in.ReadPoints(in.ReadBitLong());
+  leader.points = in.ReadPoints(in.ReadSizedLong());
   in.Read3BitDouble();  // origin of its plane
   leader.normal = in.Read3BitDouble();
   leader.xDirection = in.Read3BitDouble();

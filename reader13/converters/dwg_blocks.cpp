@@ -11,7 +11,6 @@ enum DimensionType : std::int16_t {
   kRadius = 4,
   kThreePointAngle = 5,
   kOrdinate = 6,
-  kOwnsItsBlock = 32,
   kOrdinateOfX = 64,
   kTextMovedByUser = 128,
 };
@@ -95,7 +94,7 @@ void ReadDimension(CObjectReader& in, DimensionRecord& dimension) {
   in.ReadBitDouble();
   dimension.clonePoint = in.ReadPointAt(0.0);
   dimension.dimensionType =
-      static_cast<std::int16_t>(ReadDefiningPoints(in, dimension) | kOwnsItsBlock);
+      static_cast<std::int16_t>(ReadDefiningPoints(in, dimension) | DimensionRecord::kOwnsItsBlock);
 }
 
 }  // namespace korvo

@@ -36,7 +36,7 @@ void ReadFitPoints(CObjectReader& in, SplineRecord& spline) {
   spline.fitTolerance = in.ReadBitDouble();
   spline.startTangent = in.Read3BitDouble();
   spline.endTangent = in.Read3BitDouble();
-  spline.fitPoints = in.ReadPoints(in.ReadBitLong());
+  spline.fitPoints = in.ReadPoints(in.ReadSizedLong());
 }
 
 void ReadControlPoints(CObjectReader& in, SplineRecord& spline) {
@@ -46,8 +46,8 @@ void ReadControlPoints(CObjectReader& in, SplineRecord& spline) {
   }
   spline.knotTolerance = in.ReadBitDouble();
   spline.controlTolerance = in.ReadBitDouble();
-  const std::uint32_t knotCount = in.ReadBitLong();
-  const std::uint32_t pointCount = in.ReadBitLong();
+  const std::uint32_t knotCount = in.ReadSizedLong();
+  const std::uint32_t pointCount = in.ReadSizedLong();
   const bool weighted = in.ReadBit();
 
   spline.knots = in.ReadDoubles(knotCount);
@@ -126,8 +126,8 @@ void ReadVertex(CObjectReader& in, VertexRecord& vertex) {
 
 void ReadSpline(CObjectReader& in, SplineRecord& spline) {
   enum Scenario { kByControlPoints = 1, kByFitPoints = 2 };
-  const std::uint32_t scenario = in.ReadBitLong();
-  spline.degree = static_cast<std::int16_t>(in.ReadBitLong());
+  const std::uint32_t scenario = in.ReadSizedLong();
+  spline.degree = static_cast<std::int16_t>(in.ReadSizedLong());
   if (scenario == kByControlPoints) return ReadControlPoints(in, spline);
   if (scenario == kByFitPoints) return ReadFitPoints(in, spline);
   in.Fail();

@@ -11,7 +11,7 @@ void ReadSolidModel(CObjectReader& in, SolidModelRecord& model) {
   in.Advance(1);
   if (in.ReadBitShort() != kTextVersion) return;
 
-  while (const std::uint32_t size = in.ReadBitLong()) {
+  while (const std::uint32_t size = in.ReadSizedLong()) {
     model.acisText += in.ReadChars(size);
   }
   RevealAcisText(model.acisText);
@@ -19,7 +19,7 @@ void ReadSolidModel(CObjectReader& in, SolidModelRecord& model) {
 
 void ReadOleFrame(CObjectReader& in, OleFrameRecord& frame) {
   frame.oleVersion = in.ReadBitShort();
-  frame.dataLength = in.ReadBitLong();
+  frame.dataLength = in.ReadSizedLong();
   const std::string data = in.ReadChars(frame.dataLength);
   frame.data.assign(data.begin(), data.end());
 }

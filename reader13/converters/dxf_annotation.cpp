@@ -63,12 +63,14 @@ void ReadMText(DxfContext& context, MTextRecord& mtext) {
 
 // The points of a leader and of a tolerance are world coordinates whatever their normal.
 void ReadLeader(DxfContext& context, LeaderRecord& leader) {
+  constexpr int kPointGroup = 10;
+  constexpr int kPointCountGroup = 76;
   leader.dimStyleIndex = context.tables.dimStyles.FindByName(kStandardName);
   leader.arrowheadFlag = leader.hooklineFlag = 1;
   CCountedList<Point3D> points(leader.points);
   ReadEntityGroups(context, leader, kLeaderGroups, [&] {
-    if (context.groups.Code() == 76) points.SetCount(context.groups.Long());
-    return points.TakePoint(context.groups, 10);
+    if (context.groups.Code() == kPointCountGroup) points.SetCount(context.groups.Long());
+    return points.TakePoint(context.groups, kPointGroup);
   });
   leader.extrusion = kZAxis;
 }

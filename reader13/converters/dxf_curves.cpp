@@ -161,10 +161,11 @@ void ReadSpline(DxfContext& context, SplineRecord& spline) {
 }
 
 Handle ReadMLine(DxfContext& context, MLineRecord& mline) {
+  constexpr int kStyleGroup = 340;
   Handle style = Handle::kNone;
   CMlineLists lists(mline);
   ReadEntityGroups(context, mline, kMLineGroups, [&] {
-    if (context.groups.Code() == 340) StoreGroup(style, context.groups);
+    if (context.groups.Code() == kStyleGroup) StoreGroup(style, context.groups);
     return lists.Take(context);
   });
   for (const MlineVertex& vertex : mline.vertices) {

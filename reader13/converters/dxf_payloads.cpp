@@ -36,8 +36,9 @@ void ReadSolidModel(DxfContext& context, SolidModelRecord& model, bool keepText)
 }
 
 void ReadOleFrame(DxfContext& context, OleFrameRecord& frame, bool keepData) {
+  constexpr int kDataGroup = 310;
   ReadEntityGroups(context, frame, kOleFrameGroups, [&] {
-    const bool isData = keepData && context.groups.Code() == 310;
+    const bool isData = keepData && context.groups.Code() == kDataGroup;
     if (isData) AppendOleData(frame, context.groups);
     return isData;
   });

@@ -28,8 +28,8 @@ class CR13EntityConverter : public CObjectReader {
 void CR13EntityConverter::ReadCommonData(EntityRecord& record) {
   record.handle = GetHandle();
   if (EedBlob eed = ReadEed(); !eed.empty()) record.eed = std::make_shared<EedBlob>(std::move(eed));
-  if (ReadBit())
-    Advance(std::uint64_t{ReadRawLong()} * 8);  // a picture for those who cannot draw it
+  const bool hasPicture = ReadBit();  // for programs that cannot draw the entity
+  if (hasPicture) Advance(std::uint64_t{ReadRawLong()} * 8);
   ReadHandlesPosition();
 
   const std::uint8_t mode = ReadBits(2);
@@ -84,6 +84,7 @@ void CR13EntityConverter::ReadHandlesOfKind(EntityKind kind, EntityReferences& r
   }
 }
 
+// Only for decltype: the struct that a body's reading function fills.
 template <typename Record>
 Record RecordReadBy(void (*)(CObjectReader&, Record&));
 

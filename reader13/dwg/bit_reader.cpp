@@ -69,7 +69,7 @@ std::int16_t CBitReader::ReadBitShort() {
   }
 }
 
-std::uint32_t CBitReader::ReadBitLong() {
+std::uint32_t CBitReader::ReadSizedLong() {
   switch (ReadBits(2)) {
     case 0b00:
       return ReadRawLong();

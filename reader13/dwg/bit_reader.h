@@ -48,7 +48,7 @@ class CBitReader {
 
   // Two bits say whether the number follows in full, follows as one byte, or is a common value.
   std::int16_t ReadBitShort();
-  std::uint32_t ReadBitLong();
+  std::uint32_t ReadSizedLong();
   double ReadBitDouble();
   Point3D Read3BitDouble() { return {ReadBitDouble(), ReadBitDouble(), ReadBitDouble()}; }
   // Stored in radians, returned in degrees.

@@ -61,7 +61,7 @@ bool ReadMapPage(ByteCursor page, std::vector<ObjectMapEntry>& entries) {
 }  // namespace
 
 CR13DwgFile::CR13DwgFile(ByteSpan bytes) : bytes_(bytes) {
-  ByteCursor head = CursorAt(kSectionCountOffset);
+  ByteCursor head = CursorAt(bytes_, kSectionCountOffset);
   const std::uint32_t count = head.U32();
   std::map<std::size_t, std::size_t> sizeByAddress;
   for (std::uint32_t i = 0; i < std::min(count, kMostSections); ++i) {
@@ -79,14 +79,14 @@ CR13DwgFile::CR13DwgFile(ByteSpan bytes) : bytes_(bytes) {
 }
 
 std::optional<std::size_t> CR13DwgFile::LocateObjectArea() const {
-  const std::size_t previewAddress = CursorAt(kPreviewAddressOffset).U32();
+  const std::size_t previewAddress = CursorAt(bytes_, kPreviewAddressOffset).U32();
   ByteCursor cursor;
   if (previewAddress >= kLatePreviewAddress) {
-    cursor = CursorAt(addresses_[kFreeSpaceSection]);
+    cursor = CursorAt(bytes_, addresses_[kFreeSpaceSection]);
     cursor.Skip(kObjectAreaOffsetInFreeSpace);
     cursor.Seek(cursor.U32());
   } else {
-    cursor = CursorAt(previewAddress + kSentinelSize);
+    cursor = CursorAt(bytes_, previewAddress + kSentinelSize);
     cursor.Skip(cursor.U32());
     cursor.Skip(kSentinelSize);
   }
@@ -107,7 +107,7 @@ ObjectMap CR13DwgFile::ReadObjectMap() const {
 // Each page is a big-endian size that counts itself, the entries, and a CRC; an empty one ends it.
 bool CR13DwgFile::ReadMapPages(std::vector<ObjectMapEntry>& entries) const {
   constexpr std::size_t kEmptyPageSize = 2;
-  ByteCursor cursor = CursorAt(GetObjectMapAddress());
+  ByteCursor cursor = CursorAt(bytes_, GetObjectMapAddress());
   while (true) {
     const std::size_t highByte = cursor.U8();
     const std::size_t size = highByte << 8 | cursor.U8();
@@ -135,7 +135,7 @@ std::vector<ObjectMapEntry> CR13DwgFile::WalkObjects() const {
 }
 
 std::optional<DwgObject> CR13DwgFile::ReadR13Object(std::size_t address) const {
-  ByteCursor cursor = CursorAt(address);
+  ByteCursor cursor = CursorAt(bytes_, address);
   DwgObject object;
   object.bits = CBitReader(cursor.Bytes(ReadModularShort(cursor)));
   cursor.Skip(kCrcSize);
@@ -147,14 +147,8 @@ std::optional<DwgObject> CR13DwgFile::ReadR13Object(std::size_t address) const {
   return object;
 }
 
-ByteCursor CR13DwgFile::CursorAt(std::size_t address) const {
-  ByteCursor cursor(bytes_);
-  cursor.Seek(address);
-  return cursor;
-}
-
 CBitReader CR13DwgFile::GetSectionBits(Section section) const {
-  ByteCursor cursor = CursorAt(addresses_[section]);
+  ByteCursor cursor = CursorAt(bytes_, addresses_[section]);
   cursor.Skip(kSentinelSize);
   CBitReader bits(cursor.Bytes(cursor.U32()));
   if (addresses_[section] == 0 || !cursor.Ok()) bits.Fail();

@@ -51,7 +51,6 @@ class CR13DwgFile {
  private:
   enum Section { kHeaderSection, kClassesSection, kObjectMapSection, kFreeSpaceSection, kSections };
 
-  ByteCursor CursorAt(std::size_t address) const;
   CBitReader GetSectionBits(Section section) const;
   bool ReadMapPages(std::vector<ObjectMapEntry>& entries) const;
   std::vector<ObjectMapEntry> WalkObjects() const;

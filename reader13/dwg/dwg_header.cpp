@@ -1,6 +1,6 @@
 #include "reader13/dwg/dwg_header.h"
 
-#include "reader/header_variables.h"
+#include "reader/header_lookup.h"
 #include "reader13/dwg/dwg_fields.h"
 
 namespace korvo {
@@ -12,7 +12,7 @@ using Vars = DrawingHeaderVars;
 constexpr DwgField<Vars> kPreamble[] = {
     Skip<&CBitReader::ReadBitDouble, 4>,
     Skip<&CBitReader::ReadText, 4>,
-    Skip<&CBitReader::ReadBitLong, 2>,
+    Skip<&CBitReader::ReadSizedLong, 2>,
     Skip<&CBitReader::ReadBitShort>,
 };
 
@@ -46,7 +46,7 @@ constexpr DwgField<Vars> kSettings[] = {
     Skip<&CBitReader::ReadBitDouble>,  // FACETRES
     Doubles<&Vars::cmlscale, &Vars::celtscale>,
     Texts<&Vars::menu>,
-    Skip<&CBitReader::ReadBitLong, 8>,  // four times, each in days and milliseconds
+    Skip<&CBitReader::ReadSizedLong, 8>,  // four times, each in days and milliseconds
     Shorts<&Vars::cecolor>,
     Handles<&Vars::handseed, &Vars::hclayer, &Vars::htextstyle, &Vars::hceltype, &Vars::hdimstyle,
             &Vars::hcmlstyle>,
@@ -96,7 +96,7 @@ void Realign(CBitReader& bits, Vars& header) {
 
 }  // namespace
 
-bool DecodeDwgHeader(CBitReader bits, DrawingHeaderVars& header) {
+bool DecodeDwg(CBitReader bits, DrawingHeaderVars& header) {
   ReadFields(bits, kPreamble, header);
   bits.ReadHandle();  // the current viewport
   ReadFields(bits, kSwitches, header);
@@ -105,7 +105,7 @@ bool DecodeDwgHeader(CBitReader bits, DrawingHeaderVars& header) {
   ReadFields(bits, kDimensionSwitches<Vars>, header);
   ReadFields(bits, kDimensionFormats, header);
   ReadFields(bits, kDimensionSizesAndNames<Vars>, header);
-  header.dimsoh = header.dimsah;
+  header.dimsoh = header.dimsah;  // one switch under two names
   header.acadver = kRelease13Version;
   header.dwgcodepage = "Not implimented";
   return bits.Ok();

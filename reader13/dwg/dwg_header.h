@@ -7,6 +7,6 @@ namespace korvo {
 
 // Decodes the header section of a DWG file. Variables that name a table entry get only its handle.
 // False when the section ends early.
-bool DecodeDwgHeader(CBitReader bits, DrawingHeaderVars& header);
+bool DecodeDwg(CBitReader bits, DrawingHeaderVars& header);
 
 }  // namespace korvo

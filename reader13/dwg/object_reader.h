@@ -31,7 +31,7 @@ class CObjectReader : public CBitReader {
   // For each application its handle, as the file codes it, and its items.
   EedBlob ReadEed();
   void ReadHandlesPosition() { handlesPosition_ = ReadRawLong(); }
-  void ReadReactorCount() { reactorCount_ = ReadBitLong(); }
+  void ReadReactorCount() { reactorCount_ = ReadSizedLong(); }
 
  private:
   ObjectType type_;

@@ -26,7 +26,6 @@ TableIndex LinetypeOf(const DrawingTables& tables, Handle handle) {
 
 // A multiline style numbers the line types without BYLAYER and BYBLOCK, which have their own codes.
 void ResolveElementLinetypes(DrawingTables& tables) {
-  constexpr TableIndex kStoredByBlock = 32766;
   std::vector<TableIndex> numbered;
   for (const LinetypeRecord& linetype : tables.linetypes) {
     const TableIndex index = LinetypeOf(tables, linetype.handle);
@@ -34,12 +33,10 @@ void ResolveElementLinetypes(DrawingTables& tables) {
   }
   for (MlineStyleRecord& style : tables.mlineStyles) {
     for (MlineStyleElement& element : style.elements) {
-      const TableIndex stored = element.linetype;
-      if (stored >= 0 && stored < std::ssize(numbered)) {
-        element.linetype = numbered[stored];
-      } else {
-        element.linetype = stored == kStoredByBlock ? kLinetypeByBlock : kLinetypeByLayer;
-      }
+      const TableIndex stored = LinetypeIndexOf(element.linetype);
+      const bool isNumbered = stored >= 0 && stored < std::ssize(numbered);
+      const TableIndex fallback = stored == kLinetypeByBlock ? kLinetypeByBlock : kLinetypeByLayer;
+      element.linetype = isNumbered ? numbered[stored] : fallback;
     }
   }
 }

@@ -30,7 +30,7 @@ class DxfGroupReaderTest : public testing::Test {
   std::vector<std::string> GroupsOf(std::string_view contents) {
     EXPECT_EQ(Start(contents), ReaderError::kNone);
     std::vector<std::string> groups;
-    while (groups_->Next()) {
+    while (groups_->ReadGroup()) {
       const bool isText = groups_->Code() < 10;
       groups.push_back(
           std::to_string(groups_->Code()) +
@@ -95,7 +95,7 @@ TEST_F(DxfGroupReaderTest, ChunksAreRawInBinaryAndHexadecimalInAscii) {
   for (const std::string& file :
        {std::string(AsText(binary.View())), kAsciiStart + "310\nA00bC\n"}) {
     Start(file);
-    ASSERT_TRUE(groups_->Next());
+    ASSERT_TRUE(groups_->ReadGroup());
     EXPECT_THAT(groups_->Bytes(), ElementsAre(0x0A, 0, 0xBC));
   }
 }

@@ -64,6 +64,58 @@ TEST_F(R12Dwg, ADimensionsArcPointMayLackItsZ) {
   }
 }
 
+TEST_F(R12Dwg, ASlantedDimensionKeepsItsPlaneWithOrWithoutItsAngle) {
+  for (const double angle : {0.0, 90.0}) {
+    ByteWriter body;
+    body.I16(0).Point3({}).Point2({});
+    if (angle != 0.0) body.Double(kRightAngle);
+    body.Point3(kYAxis);
+    ASSERT_TRUE(Read(Dwg().Entity({.kind = 23, .options = 0x4200, .body = body}).Build()));
+    EXPECT_DOUBLE_EQ(At<DimensionRecord>(0).obliqueAngle, angle);
+    EXPECT_EQ(At(0).extrusion, kYAxis);
+  }
+}
+
+TEST_F(R12Dwg, AMeshWithAFaceAndAGridOfInserts) {
+  ByteWriter grid;
+  grid.I16(0).Point2({1, 2}).Double(3).Double(4).Double(kRightAngle).Double(5);
+  grid.I16(6).I16(7).Double(8).Double(9).Point3(kXAxis);
+  Dwg dwg;
+  dwg.Entity({.kind = 19, .options = 0x31, .body = ByteWriter().U8(64).I16(3).I16(1)});
+  dwg.Entity({.kind = 20, .options = 0x40E8, .body = ByteWriter().U8(128).I16(1).I16(-2).I16(3)});
+  ASSERT_TRUE(Read(dwg.Entity({.kind = 14, .options = 0x1FF, .body = grid}).Build()));
+  EXPECT_EQ(std::tuple(At<PolylineRecord>(0).meshM, At<PolylineRecord>(0).meshN), std::tuple(3, 1));
+  EXPECT_THAT(At<VertexRecord>(1).faceVertices, ElementsAre(1, -2, 3, 0));
+  const auto& insert = At<InsertRecord>(2);
+  EXPECT_EQ(std::tuple(insert.scale, insert.rowCount, insert.columnSpacing, insert.extrusion),
+            std::tuple(Point3D{3, 4, 5}, 7, 8.0, kXAxis));
+}
+
+TEST_F(R12Dwg, NamedViewsAndCoordinateSystems) {
+  ByteWriter view;
+  view.Double(1).Point2({2, 3}).Double(4).Point3(kYAxis).I16(0).Point3({5, 6, 7});
+  view.Double(50).Double(kRightAngle).Double(8).Double(9).I16(1);
+  Dwg dwg;
+  dwg.Entry(Dwg::kView, "SHEET", view);
+  dwg.Entry(Dwg::kUcs, "ROOF", ByteWriter().Point3({1, 2, 3}).Point3(kYAxis).Point3(kZAxis));
+  ASSERT_TRUE(Read(dwg.Build()));
+  const ViewRecord& sheet = *Tables().views.GetAt(0);
+  EXPECT_EQ(std::tuple(sheet.center, sheet.width, sheet.target, sheet.backClip, sheet.viewMode),
+            std::tuple(Point2D{2, 3}, 4.0, Point3D{5, 6, 7}, 9.0, 1));
+  EXPECT_DOUBLE_EQ(sheet.twistAngle, 90.0);
+  const UcsRecord& roof = *Tables().ucss.GetAt(0);
+  EXPECT_EQ(std::tuple(roof.origin, roof.yAxis), std::tuple(Point3D{1, 2, 3}, kZAxis));
+}
+
+TEST_F(R12Dwg, AJumpLeadsBackIntoItsBlock) {
+  constexpr std::uint32_t kBlockAndJumpSize = 26 + 8;
+  Dwg dwg;
+  dwg.Block("EDITED", {R12Jump(Dwg::kFromJumpBase), kLine}).Entity(R12Insert(0));
+  dwg.Outlier(kPoint).Outlier(R12Jump(Dwg::kFromBlocksStart | kBlockAndJumpSize));
+  ASSERT_TRUE(Read(dwg.Build()));
+  EXPECT_THAT(events_, ElementsAre("INSERT", "+POINT", "+LINE", "+ENDBLK"));
+}
+
 TEST_F(R12Dwg, FollowsJumpsAndPassesOverDeletedRecords) {
   constexpr std::uint32_t kFillerSize = 40'010;
   Dwg dwg;
@@ -114,6 +166,19 @@ TEST_F(R12Dwg, ABlankDirectoryLeavesTheFiveTablesOfTheHeaderBlock) {
   EXPECT_EQ(std::tuple(LayerOf(0).name, LayerOf(0).color), std::tuple("WALLS", -3));
   EXPECT_TRUE(Tables().appIds.IsEmpty());
   EXPECT_EQ(Tables().vports.GetAt(Tables().vports.FindByName("*ACTIVE"))->viewHeight, 9.0);
+}
+
+TEST_F(R12Dwg, AWholeFileNeedsNoSectionBlock) {
+  const std::string file = Dwg().Layer("WALLS", 3).Entity(R12Line({}, {}, 1)).Build();
+  const std::string spoilt[] = {
+      std::string(file).replace(file.size() - 150, 128, 128, '\0'),
+      std::string(file).replace(file.size() - 146, 124, 124, '\0'),
+      file + std::string(100, '\x1A'),
+  };
+  for (const std::string& contents : spoilt) {
+    ASSERT_TRUE(Read(contents));
+    EXPECT_EQ(LayerOf(0).name, "WALLS");
+  }
 }
 
 TEST_F(R12Dwg, DeletedEntriesKeepTheirPlaceExceptViewports) {

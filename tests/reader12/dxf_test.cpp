@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "fonts/shape_font_table.h"
 #include "reader12/r12_reader.h"
 #include "tests/support/dxf_builder.h"
@@ -197,6 +199,21 @@ TEST_F(R12Dxf, AFileCutShortDeliversOnlyWholeEntitiesAndFails) {
     }
     EXPECT_THAT(events_, testing::Contains("LINE"));
     EXPECT_TRUE(Read(file.substr(0, complete + 1))) << "EOF is not needed";
+  }
+}
+
+TEST_F(R12Dxf, AForgottenClosingRecordLosesNothing) {
+  DxfBuilder dxf;
+  dxf.Layer("RED", 1).BeginBlock("A").Entity("ARC").On("RED").EndBlock();
+  dxf.BeginBlock("B").Entity("LINE").EndBlock().Insert("A").Insert("B");
+  for (const std::string closer : {"ENDTAB", "ENDBLK", "ENDSEC"}) {
+    const std::regex record(" *0\r\n" + closer + "\r\n");
+    std::string file = std::regex_replace(dxf.Ascii(), record, "");
+    ASSERT_EQ(file.find(closer), file.npos);
+    file.replace(file.rfind("EOF"), file.npos, "EOF\x1A");
+    ASSERT_TRUE(Read(file)) << closer;
+    EXPECT_THAT(events_, ElementsAre("INSERT", "+ARC", "+ENDBLK", "INSERT", "+LINE", "+ENDBLK"));
+    EXPECT_EQ(LayerOf(1).color, 1);
   }
 }
 

@@ -26,7 +26,7 @@ TEST(BitReader, NumbersTakeTheFormThatTheirFirstTwoBitsName) {
     EXPECT_EQ(bits.ReadBitShort(), expected);
   }
   for (const unsigned expected : {0x80000001u, 0u, 15u}) {
-    EXPECT_EQ(bits.ReadBitLong(), expected);
+    EXPECT_EQ(bits.ReadSizedLong(), expected);
   }
   for (const double expected : {1.0, 0.0, 0.0, -2.5}) {
     EXPECT_EQ(bits.ReadBitDouble(), expected);

@@ -97,6 +97,31 @@ TEST_F(Dwg13Entities, ADimensionWhoseBlockIsScaledAndTurned) {
   EXPECT_EQ(At<DimensionRecord>(1).blockIndex, kNoIndex);
 }
 
+TEST_F(Dwg13Entities, ATraceAPolygonMeshAndAnAngleOfThreePoints) {
+  BitWriter trace;
+  trace.Double(0.5).Double(9).RawPoint(0, 0).RawPoint(0, 1).RawPoint(4, 0).RawPoint(4, 1);
+  dwg_.Entity(ObjectType::kTrace, trace.Point(kYAxis));
+  dwg_.Entity(ObjectType::kPolygonMesh,
+              BitWriter().Short(1).Short(6).Short(2).Short(3).Short(4).Short(5));
+  dwg_.Entity(ObjectType::kMeshVertex, BitWriter().Char(0).Point({1, 2, 3}));
+  BitWriter angle;
+  angle.Point(kZAxis).RawPoint(0, 0).Double(0).Char(0).Text("").Double(0).Double(0);
+  angle.Point({1, 1, 1}).Double(0).RawPoint(0, 0).Point({1, 0}).Point({2, 0}).Point({3, 0});
+  dwg_.Entity(ObjectType::kThreePointAngleDimension, angle.Point({4, 0}), {0, 0});
+
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("TRACE", "POLYLINE", "VERTEX", "DIMENSION", "ENDBLK"));
+  EXPECT_EQ(std::tuple(At<SolidRecord>(0).corners[3], At(0).thickness, At(0).extrusion),
+            std::tuple(Point3D{4, 1, 9}, 0.5, kYAxis));
+  const auto& mesh = At<PolylineRecord>(1);
+  EXPECT_THAT((std::array{mesh.polylineFlags, mesh.smoothType, mesh.meshN, mesh.smoothN}),
+              ElementsAre(17, 6, 3, 5));
+  EXPECT_EQ(std::tuple(At<VertexRecord>(2).vertexFlags, At(2).elevation), std::tuple(64, 3.0));
+  const auto& dimension = At<DimensionRecord>(3);
+  EXPECT_EQ(std::tuple(dimension.dimensionType, dimension.definitionPoint.x, dimension.defPoint4.x),
+            std::tuple(37, 1.0, 4.0));
+}
+
 TEST_F(Dwg13Entities, AGridOfInsertsWithAttributes) {
   BitWriter grid;
   grid.Point({1, 2, 3}).Point({1, 1, 1}).Double(kRightAngle).Point(kZAxis).Bit(true);

@@ -68,6 +68,16 @@ TEST_F(Dxf13, VerticesGetTheirHeightsAndFacesTheirFourthCorner) {
   EXPECT_THAT(At<VertexRecord>(7).faceVertices, ElementsAre(5, -6, 7, 5));
 }
 
+TEST_F(Dxf13, TheFirstPointGivesATextOrASolidItsHeight) {
+  const DxfGroups points = {{10, Point3D{1, 1, 5}}, {11, Point3D{}}, {12, Point3D{}}};
+  dxf_.Entity("TEXT", points).Entity("SOLID", points).Entity("DIMENSION");
+
+  ASSERT_TRUE(ReadDxf());
+  EXPECT_EQ(At(0).elevation, 5);
+  EXPECT_EQ(At(1).elevation, 5);
+  EXPECT_EQ(At<DimensionRecord>(2).dimensionType, 32);
+}
+
 TEST_F(Dxf13, MirroredEllipsesAndTextsKeepTheirWorldCoordinatesAndNormal) {
   const Point3D down{0, 0, -1};
   const std::string piece(300, 'a');

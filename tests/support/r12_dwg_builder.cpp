@@ -63,8 +63,8 @@ R12DwgBuilder& R12DwgBuilder::Reference(const std::string& name, const std::stri
 
 R12DwgBuilder& R12DwgBuilder::AddBlock(const std::string& name, const R12Record& begin,
                                        const std::vector<R12Record>& contents, std::uint8_t flags) {
-  Entry(kBlock, name, ByteWriter().U32(0x40000000 | static_cast<std::uint32_t>(blocks_.Size())),
-        flags);
+  Entry(kBlock, name,
+        ByteWriter().U32(kFromBlocksStart | static_cast<std::uint32_t>(blocks_.Size())), flags);
   Write(blocks_, begin);
   for (const R12Record& record : contents) {
     Write(blocks_, record);

@@ -30,6 +30,7 @@ class R12DwgBuilder {
 
   static constexpr std::uint32_t kEntitiesStart = 1727;
   static constexpr std::uint32_t kFromJumpBase = 0x80000000;
+  static constexpr std::uint32_t kFromBlocksStart = 0x40000000;
 
   R12DwgBuilder();
 

@@ -1,4 +1,4 @@
-#include "reader/header_variables.h"
+#include "reader/header_lookup.h"
 
 #include <algorithm>
 
