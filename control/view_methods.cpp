@@ -1,7 +1,7 @@
 #include "control/methods.h"
-#include "drawing/named_view.h"
 #include "drawing/queries.h"
-#include "drawing/zoom.h"
+#include "drawing/views/named_view.h"
+#include "drawing/views/zoom.h"
 
 namespace korvo {
 namespace {

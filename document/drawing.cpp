@@ -5,7 +5,7 @@
 
 #include "document/entity_factory.h"
 #include "document/table_loading.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "platform/counting_dc.h"
 #include "platform/file.h"
 

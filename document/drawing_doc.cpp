@@ -3,7 +3,7 @@
 #include <new>
 #include <utility>
 
-#include "drawing/viewport_frames.h"
+#include "drawing/views/viewport_frames.h"
 #include "platform/system.h"
 
 namespace korvo {

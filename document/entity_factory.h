@@ -5,7 +5,7 @@
 #include "document/drawing_loader.h"
 #include "drawing/drawing_state.h"
 #include "drawing/entity_container.h"
-#include "graphics/polyline_entity.h"
+#include "graphics/polyline/polyline_entity.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "drawing/drawing_state.h"
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 
 namespace korvo {
 namespace {

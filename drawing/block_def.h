@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "drawing/entity/reach.h"
 #include "drawing/entity_container.h"
 #include "drawing/matrix.h"
-#include "drawing/reach.h"
 
 namespace korvo {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "drawing/block_def.h"
-#include "drawing/insert_context.h"
-#include "drawing/named_view.h"
-#include "drawing/paper_space.h"
+#include "drawing/entity/insert_context.h"
 #include "drawing/table_array.h"
-#include "drawing/viewport.h"
+#include "drawing/views/named_view.h"
+#include "drawing/views/paper_space.h"
+#include "drawing/views/viewport.h"
 #include "drawing/work_budget.h"
 #include "platform/dc.h"
 #include "reader/table_records.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "drawing/drawing_state.h"
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -5,7 +5,7 @@
 
 #include "drawing/length_text.h"
 #include "drawing/result_codes.h"
-#include "drawing/view.h"
+#include "drawing/views/view.h"
 #include "platform/dc.h"
 #include "reader/table_records.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "drawing/queries.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 
 namespace korvo::fuzz {
 namespace {

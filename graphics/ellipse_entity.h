@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "drawing/entity.h"
-#include "drawing/insert_context.h"
+#include "drawing/entity/entity.h"
+#include "drawing/entity/insert_context.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

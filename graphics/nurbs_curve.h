@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "drawing/reach.h"
+#include "drawing/entity/reach.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

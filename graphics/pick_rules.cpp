@@ -1,6 +1,6 @@
 #include "graphics/pick_rules.h"
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 
 namespace korvo {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 
 namespace korvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "graphics/nurbs_curve.h"
 #include "reader/entity_bodies.h"
 

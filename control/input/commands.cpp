@@ -4,7 +4,7 @@
 
 #include "control/dialogs/dialogs.h"
 #include "control/korvo_ctrl.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "res/resource.h"
 
 namespace korvo {

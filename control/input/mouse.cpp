@@ -7,7 +7,7 @@
 #include "control/korvo_ctrl.h"
 #include "control/ole/module.h"
 #include "drawing/queries.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "res/resource.h"
 
 namespace korvo {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "fonts/shape_font.h"
 #include "graphics/text/text_output.h"
 

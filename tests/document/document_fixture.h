@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/drawing_doc.h"
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "tests/support/dxf_builder.h"
 #include "tests/support/recording_dc.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "tests/document/document_fixture.h"
 
 namespace korvo::test {

@@ -1,4 +1,4 @@
-#include "drawing/viewport_frames.h"
+#include "drawing/views/viewport_frames.h"
 
 #include "tests/drawing/view_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 
 #include <functional>
 #include <limits>
 
-#include "drawing/scroll.h"
+#include "drawing/views/scroll.h"
 #include "tests/drawing/view_fixture.h"
 
 namespace korvo::test {

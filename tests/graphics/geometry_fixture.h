@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/insert_entity.h"
-#include "graphics/polyline_entity.h"
+#include "graphics/polyline/polyline_entity.h"
 #include "graphics/simple_entities.h"
 #include "tests/support/scene.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/drawing_state.h"
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 #include "reader/entity_bodies.h"
 #include "tests/support/recording_dc.h"
 

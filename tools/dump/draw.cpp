@@ -1,7 +1,7 @@
 #include "tools/dump/draw.h"
 
 #include "document/drawing.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "platform/counting_dc.h"
 #include "tools/dump/field_line.h"
 

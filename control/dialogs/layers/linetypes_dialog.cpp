@@ -5,7 +5,7 @@
 #include "control/dialogs/dialog.h"
 #include "control/dialogs/layers/choosers.h"
 #include "control/dialogs/painting.h"
-#include "drawing/dash_pattern.h"
+#include "drawing/entity/dash_pattern.h"
 #include "platform/text.h"
 #include "res/resource.h"
 

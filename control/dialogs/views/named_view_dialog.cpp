@@ -6,7 +6,7 @@
 #include "control/dialogs/views/new_view_dialog.h"
 #include "control/dialogs/views/view_description_dialog.h"
 #include "document/drawing_doc.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "res/resource.h"
 
 namespace korvo {

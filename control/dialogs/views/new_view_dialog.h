@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "control/dialogs/dialog.h"
-#include "drawing/named_view.h"
+#include "drawing/views/named_view.h"
 
 namespace korvo {
 

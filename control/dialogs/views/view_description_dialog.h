@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/named_view.h"
+#include "drawing/views/named_view.h"
 #include "platform/win32/windows.h"
 
 namespace korvo {

@@ -9,7 +9,7 @@
 #include "control/dialogs/views/view_point_pictures.h"
 #include "document/drawing_doc.h"
 #include "drawing/queries.h"
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 #include "platform/text.h"
 #include "res/resource.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/polyline_tracer.h"
+#include "graphics/polyline/polyline_tracer.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "drawing/result_codes.h"
-#include "drawing/view.h"
+#include "drawing/views/view.h"
 #include "reader/table_records.h"
 
 namespace korvo {

@@ -1,4 +1,4 @@
-#include "drawing/named_view.h"
+#include "drawing/views/named_view.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 
 namespace korvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawing/matrix.h"
-#include "drawing/view.h"
+#include "drawing/views/view.h"
 #include "platform/dc.h"
 #include "reader/table_records.h"
 

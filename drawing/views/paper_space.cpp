@@ -1,4 +1,4 @@
-#include "drawing/paper_space.h"
+#include "drawing/views/paper_space.h"
 
 #include "drawing/drawing_state.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "drawing/dash_pattern.h"
-#include "drawing/ocs_matrix.h"
-#include "drawing/reach.h"
+#include "drawing/entity/dash_pattern.h"
+#include "drawing/entity/ocs_matrix.h"
+#include "drawing/entity/reach.h"
 #include "platform/point3d.h"
 #include "reader/entity_record.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/polyline_geometry.h"
+#include "graphics/polyline/polyline_geometry.h"
 
 #include "drawing/matrix.h"
 

@@ -1,8 +1,8 @@
-#include "drawing/screen_polygon.h"
+#include "drawing/entity/screen_polygon.h"
 
 #include <algorithm>
 
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 
 namespace korvo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "drawing/dash_pattern.h"
+#include "drawing/entity/dash_pattern.h"
 #include "drawing/work_budget.h"
-#include "graphics/polyline_geometry.h"
+#include "graphics/polyline/polyline_geometry.h"
 #include "reader/table_records.h"
 
 namespace korvo {

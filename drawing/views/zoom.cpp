@@ -1,4 +1,4 @@
-#include "drawing/zoom.h"
+#include "drawing/views/zoom.h"
 
 #include <cmath>
 

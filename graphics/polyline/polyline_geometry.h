@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "drawing/reach.h"
+#include "drawing/entity/reach.h"
 #include "platform/point3d.h"
 
 // The shapes of a polyline's segments, and the joins between them.

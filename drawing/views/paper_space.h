@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/entity.h"
-#include "graphics/polyline_tracer.h"
+#include "drawing/entity/entity.h"
+#include "graphics/polyline/polyline_tracer.h"
 #include "reader/entity_bodies.h"
 
 namespace korvo {

@@ -1,4 +1,4 @@
-#include "graphics/polyline_entity.h"
+#include "graphics/polyline/polyline_entity.h"
 
 #include <cstdlib>
 

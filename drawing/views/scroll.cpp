@@ -1,9 +1,9 @@
-#include "drawing/scroll.h"
+#include "drawing/views/scroll.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 
 namespace korvo {
 namespace {

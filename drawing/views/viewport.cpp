@@ -1,4 +1,4 @@
-#include "drawing/viewport.h"
+#include "drawing/views/viewport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/result_codes.h"
-#include "drawing/view.h"
+#include "drawing/views/view.h"
 #include "platform/dc.h"
 
 // Changes of view. Each takes the index of a viewport of the current space, answers

@@ -1,4 +1,4 @@
-#include "drawing/entity.h"
+#include "drawing/entity/entity.h"
 
 #include <cstdlib>
 #include <utility>

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "drawing/drawing_state.h"
-#include "drawing/entity.h"
-#include "drawing/screen_polygon.h"
+#include "drawing/entity/entity.h"
+#include "drawing/entity/screen_polygon.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "drawing/dash_pattern.h"
+#include "drawing/entity/dash_pattern.h"
 
 #include <algorithm>
 #include <cmath>
