@@ -53,9 +53,13 @@ def leader(part, *points):
              *[value for xy in points for value in point(10, xy)], *overrides(dimasz=TEXT_HEIGHT))
 
 
-def tolerance(part, at, text):
-    part.add("TOLERANCE", "AcDbFcf", 3, "STANDARD", *point(10, at), 1, text,
-             *overrides(dimtxt=TEXT_HEIGHT, dimgap=TEXT_HEIGHT / 2))
+def tolerance(part, path, text):
+    """A frame of one row, and a leader along `path` that ends in the middle of its left edge."""
+    leader(part, *path)
+    gap = TEXT_HEIGHT / 2
+    text_corner = (path[-1][0] + gap, path[-1][1] + TEXT_HEIGHT / 2)
+    part.add("TOLERANCE", "AcDbFcf", 3, "STANDARD", *point(10, text_corner), 1, text,
+             *overrides(dimtxt=TEXT_HEIGHT, dimgap=gap))
 
 
 def multiline(part, points):
@@ -118,10 +122,9 @@ def draw_guide_and_lift(part):
 
 def annotate(part):
     part.layer = "NOTES"
-    leader(part, polar(SHAFT, 35, 47), (52, 48), (57, 48))
-    tolerance(part, (57, 48), r"{\Fgdt;k}%%v0.05%%vA")
-    leader(part, polar(polar(SHAFT, 330, 28), -40, 3.3), (44, -31), (48, -31))
-    tolerance(part, (48, -31), r"{\Fgdt;j}%%v{\Fgdt;n}0.1{\Fgdt;m}%%vA")
+    tolerance(part, [polar(SHAFT, 35, 47.5), (53, 34), (58, 34)], r"{\Fgdt;k}%%v0.05%%vA")
+    tolerance(part, [polar(polar(SHAFT, 330, 28), -40, 3.3), (44, -31), (48, -31)],
+              r"{\Fgdt;j}%%v{\Fgdt;n}0.1 {\Fgdt;m}%%vA")
     leader(part, polar(SHAFT, 135, 10), (-44, 44), (-48, 44))
     mtext(part, (-49, 44), 30, r"\U+220520 H7", attachment=6)
     mtext(part, (-30, -66), 210,
