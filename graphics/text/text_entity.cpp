@@ -68,7 +68,9 @@ std::optional<Reach> CTextEntity::OwnReach() const {
   return Reach{origin, *reachRadius_};
 }
 
+// A viewport that has no size yet is there to measure the drawing, which takes the real letters.
 bool CTextEntity::IsLowerThan(double pixels, const Point3D& place, double height) const {
+  if (Viewport().Scale() == 0.0) return false;
   const Point3D foot = Viewport().WorldToScreen(OcsToWcs(place));
   const Point3D head = Viewport().WorldToScreen(OcsToWcs(place + kYAxis * height));
   return Point3D{head.x - foot.x, head.y - foot.y}.Length() < pixels;
@@ -79,14 +81,6 @@ StyleFont CTextEntity::FontOfStyle(TableIndex style) const {
   if (fonts == nullptr) return {};
   if (style >= 0 && State().textStyles.Count() > 0) return fonts->GetStyleFont(style);
   return {fonts->ResolveStyleFont(CShapeFontTable::kDefaultFont), nullptr, /*isStandIn=*/true};
-}
-
-Point3D CTextEntity::WcsToOcs(const Point3D& point) const {
-  const auto coordinateOn = [&](const Point3D& ownAxis) {
-    const Point3D axis = OcsToWcs(ownAxis);
-    return DotProduct(point, axis) / DotProduct(axis, axis);
-  };
-  return {coordinateOn(kXAxis), coordinateOn(kYAxis), coordinateOn(kZAxis)};
 }
 
 }  // namespace korvo

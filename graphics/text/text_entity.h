@@ -33,9 +33,6 @@ class CTextEntity : public CEntity {
   // The font of a text style. Text that has no style to ask is drawn in the default font.
   StyleFont FontOfStyle(TableIndex style) const;
 
-  // A point or a direction of the world in the entity's own coordinates.
-  Point3D WcsToOcs(const Point3D& point) const;
-
  private:
   class CScreenOutput;
 

@@ -79,6 +79,12 @@ TEST_F(Document, ViewWithoutSizeFallsBackOnTheMeasuredExtents) {
   }
 }
 
+TEST_F(Document, ViewWithoutSizeComesToHoldTheTopsOfTheLetters) {
+  dxf.Line({0, 0}, {50, 0}).Text({0, 10}, 5, "E");
+  Open();
+  EXPECT_DOUBLE_EQ(State().extents.max.y, 15);
+}
+
 TEST_F(Document, DefaultTileIsAsHighAsTheHeadersExtents) {
   dxf.Header("$EXTMIN", {{10, Point3D{10, 10}}}).Header("$EXTMAX", {{10, Point3D{30, 20}}});
   dxf.TableEntry("VPORT", "SAVED", {{40, 99.0}});
