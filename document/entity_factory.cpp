@@ -19,9 +19,6 @@
 namespace korvo {
 namespace {
 
-// Loading recurses through the reader, on the host's stack. Nothing this deep would be drawn.
-constexpr int kDeepestBlock = 64;
-
 // An external reference's entities add to the work budget as if they stood in the drawing's file.
 constexpr std::uint64_t kBytesPerExternalRecord = 64;
 
@@ -175,7 +172,7 @@ void CEntityFactory::AddViewport(const ViewportRecord& record) {
 
 void CEntityFactory::LoadBlock(TableIndex index) {
   CBlockDef* block = state_.blocks.Find(index);
-  if (block == nullptr || block->contentsLoaded || blockDepth_ == kDeepestBlock) return;
+  if (block == nullptr || block->contentsLoaded || blockDepth_ == InsertContext::kMaxDepth) return;
   // From the start, for its contents may insert it again.
   block->contentsLoaded = true;
 

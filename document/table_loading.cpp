@@ -17,16 +17,13 @@ void AppendNew(const CSymbolTable<Record>& source, CTableArray<Record>& table) {
 
 void LoadTextStyles(const DrawingTables& tables, CDrawingState& state) {
   while (const StyleRecord* record = tables.styles.GetAt(state.textStyles.Count())) {
-    const bool vertical = (record->flags & StyleRecord::kVertical) != 0;
-    state.textStyles.Add(CTextStyleRecord{
-        .name = record->IsDeleted() ? kDeletedStyle : record->name,
-        .fontFile = record->fontFile.empty() ? kDeletedStyle : record->fontFile,
-        .handle = record->handle,
-        .generationFlags = record->generation | (vertical ? CTextStyleRecord::kVertical : 0),
-        .flags = record->flags,
-        .fixedHeight = record->fixedHeight,
-        .widthFactor = record->widthFactor,
-        .obliqueAngle = record->obliqueAngle});
+    state.textStyles.Add(
+        CTextStyleRecord{.name = record->IsDeleted() ? kDeletedStyle : record->name,
+                         .fontFile = record->fontFile.empty() ? kDeletedStyle : record->fontFile,
+                         .handle = record->handle,
+                         .vertical = (record->flags & StyleRecord::kVertical) != 0,
+                         .widthFactor = record->widthFactor,
+                         .obliqueAngle = record->obliqueAngle});
   }
 }
 

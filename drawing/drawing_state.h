@@ -30,19 +30,22 @@ enum class SpaceMode : std::int16_t {
 
 // An entry of the STYLE table. Font i of the shape-font table belongs to style i.
 struct CTextStyleRecord {
-  static constexpr int kBackwards = 2;
-  static constexpr int kUpsideDown = 4;
-  static constexpr int kVertical = 8;
-
   std::string name;
   std::string fontFile;
   Handle handle = Handle::kNone;
-  int generationFlags = 0;
-  std::uint8_t flags = 0;  // of its StyleRecord
-  double fixedHeight = 0.0;
+  bool vertical = false;
   double widthFactor = 0.0;
   double obliqueAngle = 0.0;  // degrees
 };
+
+using CBlockTable = CTableArray<CBlockDef>;
+using CLayerTable = CTableArray<LayerRecord>;
+using CLineTypeTable = CTableArray<LinetypeRecord>;
+using CTextStyleTable = CTableArray<CTextStyleRecord>;
+using CMlineStyleTable = CTableArray<MlineStyleRecord>;
+using CVPortTable = CTableArray<CViewport>;
+using CPaperViewportTable = CTableArray<CViewportEntity>;
+using CNamedViewTable = std::vector<CNamedView>;  // the one table whose entries come and go
 
 // Everything of a drawing that is not an entity.
 class CDrawingState {
@@ -67,18 +70,18 @@ class CDrawingState {
   Box3D extents{{}, {}};  // the header's until the entities have been measured
   Box2D paperExtents = kNoPaperExtents;
 
-  CTableArray<CBlockDef> blocks{*this};
-  CTableArray<LayerRecord> layers;
+  CBlockTable blocks{*this};
+  CLayerTable layers;
   TableIndex layerZero = 0;  // the layer named "0", which a DXF file need not put first
-  CTableArray<LinetypeRecord> linetypes;
-  CTableArray<CTextStyleRecord> textStyles;
-  CTableArray<MlineStyleRecord> mlineStyles;
-  std::vector<CNamedView> namedViews;
+  CLineTypeTable linetypes;
+  CTextStyleTable textStyles;
+  CMlineStyleTable mlineStyles;
+  CNamedViewTable namedViews;
   CShapeFontTable* shapeFonts = nullptr;  // the reader's
 
   SpaceMode spaceMode = SpaceMode::kTiled;
-  CTableArray<CViewport> tiles{*this};
-  CTableArray<CViewportEntity> paperViewports{*this};
+  CVPortTable tiles{*this};
+  CPaperViewportTable paperViewports{*this};
   CPaperSpaceView paperView{*this};
   bool paperSpacePresent = false;  // a VIEWPORT entity has defined the sheet
 

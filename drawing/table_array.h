@@ -32,11 +32,6 @@ class CTableArray {
     return entry;
   }
 
-  void Clear() {
-    entries_.clear();
-    count_ = 0;
-  }
-
   auto begin() { return entries_.begin(); }
   auto end() { return entries_.end(); }
   auto begin() const { return entries_.begin(); }

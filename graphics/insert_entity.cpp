@@ -9,7 +9,6 @@
 namespace korvo {
 namespace {
 
-constexpr int kDeepestNesting = 64;
 constexpr int kCopyCost = 8;
 
 void ReportDrawError(const std::string& text) {
@@ -31,8 +30,9 @@ bool CBlockReference::AnyCopy(Box3D* measuredBox, Visitor visit) {
   const Placement placement = Place();
   const InsertContext enclosing = State().insert;
   CBlockDef* block = State().blocks.Find(placement.blockIndex);
-  if (block == nullptr || placement.columnCount < 1 || enclosing.depth >= kDeepestNesting ||
-      !Spend(1 + enclosing.depth / 8) || IsBeingDrawn(*block, enclosing)) {
+  if (block == nullptr || placement.columnCount < 1 ||
+      enclosing.depth >= InsertContext::kMaxDepth || !Spend(1 + enclosing.depth / 8) ||
+      IsBeingDrawn(*block, enclosing)) {
     return false;
   }
 

@@ -71,9 +71,9 @@ void CMLineEntity::Draw() {
   if (!closed && (mline.mlineFlags & MLineRecord::kNoStartCaps) == 0) DrawCaps(style, End::kStart);
   if (!closed && (mline.mlineFlags & MLineRecord::kNoEndCaps) == 0) DrawCaps(style, End::kFinish);
 
-  const std::size_t stretches = mline.vertices.size() - (closed ? 0 : 1);
-  for (std::size_t index = 0; index < stretches && Spend(); ++index) {
-    DrawStretch(style, index);
+  const std::size_t segments = mline.vertices.size() - (closed ? 0 : 1);
+  for (std::size_t index = 0; index < segments && Spend(); ++index) {
+    DrawSegment(style, index);
   }
 }
 
@@ -83,8 +83,11 @@ void CMLineEntity::DrawCaps(const Style& style, End end) {
   const bool atStart = end == End::kStart;
   const auto drawPair = [&](std::size_t element, bool filled) {
     const std::size_t partner = LastElement() - element;
-    atStart ? DrawCapArc(style, vertices.front(), element, partner, filled)
-            : DrawCapArc(style, vertices.back(), partner, element, filled);
+    if (atStart) {
+      DrawCapArc(style, vertices.front(), element, partner, filled);
+    } else {
+      DrawCapArc(style, vertices.back(), partner, element, filled);
+    }
   };
   if ((style.styleFlags & (atStart ? Style::kStartRoundCap : Style::kEndRoundCap)) != 0) {
     drawPair(0, IsFilled(style));
@@ -122,19 +125,20 @@ void CMLineEntity::DrawCapArc(const Style& style, const MlineVertex& vertex, std
 }
 
 // Everything between a vertex and the next.
-void CMLineEntity::DrawStretch(const Style& style, std::size_t index) {
+void CMLineEntity::DrawSegment(const Style& style, std::size_t index) {
   const std::vector<MlineVertex>& vertices = Body<MLineRecord>().vertices;
   const MlineVertex& vertex = vertices[index];
-  if (IsFilled(style)) {
-    const MlineVertex& next = vertices[(index + 1) % vertices.size()];
-    SelectStyleColor(style.fillColor);
-    DrawFilledQuad(ElementPoint(vertex, 0), ElementPoint(next, 0),
-                   ElementPoint(vertex, LastElement()), ElementPoint(next, LastElement()));
-  }
+  if (IsFilled(style)) FillSegment(style, vertex, vertices[(index + 1) % vertices.size()]);
   if ((style.styleFlags & Style::kShowMiters) != 0 && index != 0) DrawMiter(style, vertex);
   for (std::size_t element = 0; element <= LastElement() && Spend(); ++element) {
     DrawElement(style, index, element);
   }
+}
+
+void CMLineEntity::FillSegment(const Style& style, const MlineVertex& from, const MlineVertex& to) {
+  SelectStyleColor(style.fillColor);
+  DrawFilledQuad(ElementPoint(from, 0), ElementPoint(to, 0), ElementPoint(from, LastElement()),
+                 ElementPoint(to, LastElement()));
 }
 
 void CMLineEntity::DrawMiter(const Style& style, const MlineVertex& vertex) {
@@ -146,7 +150,7 @@ void CMLineEntity::DrawMiter(const Style& style, const MlineVertex& vertex) {
   }
 }
 
-// One element of a stretch, with its share of the square caps.
+// One element of a segment, with its share of the square caps.
 void CMLineEntity::DrawElement(const Style& style, std::size_t index, std::size_t element) {
   const std::vector<MlineVertex>& vertices = Body<MLineRecord>().vertices;
   const MlineVertex& vertex = vertices[index];

@@ -25,7 +25,8 @@ class CMLineEntity final : public CEntity {
   void DrawCaps(const Style& style, End end);
   void DrawCapArc(const Style& style, const MlineVertex& vertex, std::size_t from, std::size_t to,
                   bool filled);
-  void DrawStretch(const Style& style, std::size_t index);
+  void DrawSegment(const Style& style, std::size_t index);
+  void FillSegment(const Style& style, const MlineVertex& from, const MlineVertex& to);
   void DrawMiter(const Style& style, const MlineVertex& vertex);
   void DrawElement(const Style& style, std::size_t index, std::size_t element);
 

@@ -4,7 +4,7 @@
 
 namespace korvo {
 
-bool PicksSegment(const Point3D& point, const Point3D& from, const Point3D& to) {
+bool PickSegment(const Point3D& point, const Point3D& from, const Point3D& to) {
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
   if (dx == 0.0 && dy == 0.0) return point == from;
@@ -20,15 +20,15 @@ bool PicksSegment(const Point3D& point, const Point3D& from, const Point3D& to) 
   return missX * missX + missY * missY < band * band / squaredLength;
 }
 
-bool PicksCircle(const Point3D& point, const Point3D& center, double radius) {
+bool PickCircle(const Point3D& point, const Point3D& center, double radius) {
   const double distance = (point - center).Length();
   return distance >= radius - CEntity::kPickTolerance &&
          distance <= radius + CEntity::kPickTolerance;
 }
 
-bool PicksArc(const Point3D& point, const Point3D& center, double radius, double startAngle,
-              double endAngle) {
-  if (!PicksCircle(point, center, radius)) return false;
+bool PickArc(const Point3D& point, const Point3D& center, double radius, double startAngle,
+             double endAngle) {
+  if (!PickCircle(point, center, radius)) return false;
   Box3D box;
   GrowBox3D(box, PolarPoint(center, radius, startAngle));
   GrowBox3D(box, PolarPoint(center, radius, endAngle));

@@ -6,12 +6,12 @@
 namespace korvo {
 
 // Height plays no part, except that a segment without length takes nothing but its own point.
-bool PicksSegment(const Point3D& point, const Point3D& from, const Point3D& to);
+bool PickSegment(const Point3D& point, const Point3D& from, const Point3D& to);
 
-bool PicksCircle(const Point3D& point, const Point3D& center, double radius);
+bool PickCircle(const Point3D& point, const Point3D& center, double radius);
 
 // The point must pick the circle and lie in the box of the arc.
-bool PicksArc(const Point3D& point, const Point3D& center, double radius, double startAngle,
-              double endAngle);
+bool PickArc(const Point3D& point, const Point3D& center, double radius, double startAngle,
+             double endAngle);
 
 }  // namespace korvo

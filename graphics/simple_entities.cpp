@@ -37,7 +37,7 @@ void CLineEntity::Draw() {
 
 bool CLineEntity::HitTest(const Point3D& point) {
   const auto& line = Body<LineRecord>();
-  return PicksSegment(point, line.startPoint, line.endPoint);
+  return PickSegment(point, line.startPoint, line.endPoint);
 }
 
 std::optional<Reach> CLineEntity::OwnReach() const {
@@ -100,7 +100,7 @@ void CCircleEntity::Draw() {
 
 bool CCircleEntity::HitTest(const Point3D& point) {
   const auto& circle = Body<CircleRecord>();
-  return PicksCircle(WcsToOcs(point), circle.center, circle.radius);
+  return PickCircle(WcsToOcs(point), circle.center, circle.radius);
 }
 
 std::optional<Reach> CCircleEntity::OwnReach() const {
@@ -117,7 +117,7 @@ void CArcEntity::Draw() {
 
 bool CArcEntity::HitTest(const Point3D& point) {
   const auto& arc = Body<ArcRecord>();
-  return PicksCircle(WcsToOcs(point), arc.center, arc.radius) && ExtentsContain(point);
+  return PickCircle(WcsToOcs(point), arc.center, arc.radius) && ExtentsContain(point);
 }
 
 std::optional<Reach> CArcEntity::OwnReach() const {
@@ -137,7 +137,7 @@ void CSolidEntity::Draw() {
 bool CSolidEntity::HitTest(const Point3D& point) {
   const auto& corners = Body<SolidRecord>().corners;
   return std::ranges::any_of(kSolidEdges, [&](const Edge& edge) {
-    return PicksSegment(point, OcsToWcs(corners[edge.from]), OcsToWcs(corners[edge.to]));
+    return PickSegment(point, OcsToWcs(corners[edge.from]), OcsToWcs(corners[edge.to]));
   });
 }
 
@@ -157,7 +157,7 @@ bool CFace3DEntity::HitTest(const Point3D& point) {
   const auto& face = Body<Face3DRecord>();
   return std::ranges::any_of(kFaceEdges, [&](const Edge& edge) {
     return IsVisible(face, edge) &&
-           PicksSegment(point, OcsToWcs(face.corners[edge.from]), OcsToWcs(face.corners[edge.to]));
+           PickSegment(point, OcsToWcs(face.corners[edge.from]), OcsToWcs(face.corners[edge.to]));
   });
 }
 

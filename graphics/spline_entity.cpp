@@ -30,7 +30,11 @@ void CSplineEntity::Draw() {
     Point3D previous = curve_->PointAt(span, 0.0);
     for (int i = 1; i <= chords && Spend(pointCost); ++i) {
       const Point3D point = curve_->PointAt(span, static_cast<double>(i) / chords);
-      plainCubic ? DrawSegment(previous, point) : DrawDashedSegment(previous, point, pattern);
+      if (plainCubic) {
+        DrawSegment(previous, point);
+      } else {
+        DrawDashedSegment(previous, point, pattern);
+      }
       previous = point;
     }
   }

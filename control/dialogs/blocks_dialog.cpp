@@ -92,7 +92,7 @@ class CBlockListBox final : public CSubclass {
 
 class CBlocksDlg final : public CDialog {
  public:
-  explicit CBlocksDlg(CTableArray<CBlockDef>& blocks) : CDialog(IDD_BLOCKS), blocks_(blocks) {}
+  explicit CBlocksDlg(CBlockTable& blocks) : CDialog(IDD_BLOCKS), blocks_(blocks) {}
 
  private:
   void OnInitDialog() override {
@@ -120,7 +120,7 @@ class CBlocksDlg final : public CDialog {
   void OnDrawItem(const DRAWITEMSTRUCT& item) override { list_.DrawItem(item); }
   int OnVKeyToItem(int key) override { return list_.OnKey(key); }
 
-  CTableArray<CBlockDef>& blocks_;
+  CBlockTable& blocks_;
   CBlockListBox list_;
 };
 

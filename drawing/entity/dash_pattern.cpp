@@ -85,7 +85,11 @@ void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) co
   const double endDash = EndDash(stretch, length, firstDash);
   const bool isLine = stretch == Stretch::kLine;
   draw(0.0, endDash);
-  isLine ? draw(1.0, 1.0 - endDash) : draw(1.0 - endDash, 1.0);
+  if (isLine) {
+    draw(1.0, 1.0 - endDash);
+  } else {
+    draw(1.0 - endDash, 1.0);
+  }
   const std::size_t first = hasDash ? static_cast<std::size_t>(dash - entries_.begin()) : 0;
   Walk(After(first, endDash), 1.0, length, isLine ? kDotLength : 0.0, draw);
 }

@@ -12,6 +12,9 @@ class CBlockDef;
 // What an INSERT or a DIMENSION hands down to the entities of its block while they are drawn or
 // picked. The defaults are what holds outside any block.
 struct InsertContext {
+  // Blocks are loaded and drawn by recursion, on the host's stack. No drawing nests this deep.
+  static constexpr int kMaxDepth = 64;
+
   ColorIndex color = kColorForeground;  // for BYBLOCK entities
   TableIndex linetype = kNoIndex;       // likewise; none is solid
   TableIndex layer = 0;                 // for entities on layer 0

@@ -87,7 +87,11 @@ void DrawPerspectiveIcon(const CViewport& viewport, CDC& dc) {
     for (const Point2D& point : path) {
       const Point pixel =
           viewport.TruncateToDevice({screen.min.x + point.x, screen.min.y + point.y});
-      &point == path.begin() ? dc.MoveTo(pixel) : dc.LineTo(pixel);
+      if (&point == path.begin()) {
+        dc.MoveTo(pixel);
+      } else {
+        dc.LineTo(pixel);
+      }
     }
   };
   const double size = screen.Width() / 15.0;

@@ -19,7 +19,7 @@ class CPolylineEntity::Painter final : public CPolylineSink {
  public:
   explicit Painter(CPolylineEntity& entity) : entity_(entity) {}
 
-  void FaceColor(ColorIndex color, TableIndex layer) override {
+  void SelectFaceColor(ColorIndex color, TableIndex layer) override {
     entity_.ResolveColor(color, layer);
   }
   void Segment(const Point3D& from, const Point3D& to) override { entity_.DrawSegment(from, to); }
@@ -41,15 +41,15 @@ class CPolylineEntity::Picker final : public CPolylineSink {
 
   bool Picked() const { return picked_; }
 
-  void FaceColor(ColorIndex, TableIndex) override {}
+  void SelectFaceColor(ColorIndex, TableIndex) override {}
   void Segment(const Point3D& from, const Point3D& to) override {
     picked_ = picked_ || (entity_.Spend() &&
-                          PicksSegment(point_, entity_.OcsToWcs(from), entity_.OcsToWcs(to)));
+                          PickSegment(point_, entity_.OcsToWcs(from), entity_.OcsToWcs(to)));
   }
   void Link(const Point3D& from, const Point3D& to) override { Segment(from, to); }
   void Arc(const CircularArc& arc) override {
-    picked_ = picked_ || PicksArc(entity_.WcsToOcs(point_), arc.center, arc.radius, arc.start,
-                                  arc.start + arc.sweep);
+    picked_ = picked_ || PickArc(entity_.WcsToOcs(point_), arc.center, arc.radius, arc.start,
+                                 arc.start + arc.sweep);
   }
   void Fill(const Band&) override {}
 
@@ -85,7 +85,6 @@ void CPolylineEntity::Complete() {
   vertices_.shrink_to_fit();
   faces_.shrink_to_fit();
   reach_ = ReachOfPath(vertices_);
-  complete_ = true;
 }
 
 void CPolylineEntity::Draw() {
@@ -111,7 +110,7 @@ void CPolylineEntity::Trace(CPolylineSink& sink, bool filled) const {
     DrawPolyface(tracer, sink);
   } else if (IsMesh()) {
     DrawMesh(tracer);
-  } else if (complete_) {
+  } else {
     tracer.DrawSegments(vertices_, HasFlag(PolylineRecord::kClosed));
   }
 }
@@ -145,7 +144,7 @@ void CPolylineEntity::DrawMesh(const CPolylineTracer& tracer) const {
 void CPolylineEntity::DrawPolyface(const CPolylineTracer& tracer, CPolylineSink& sink) const {
   for (const Face& face : faces_) {
     if (!Spend()) return;
-    sink.FaceColor(face.color, face.layer);
+    sink.SelectFaceColor(face.color, face.layer);
     const auto count = static_cast<std::size_t>(std::ranges::find(face.corners, 0) -  //
                                                 face.corners.begin());
     // Two corners make one edge, not a loop.

@@ -21,7 +21,7 @@ class CPolylineEntity final : public CEntity {
 
   // Takes the next vertex or face; the frame of a fitted spline is left out.
   void AddVertex(const VertexRecord& vertex);
-  // Ends the run of vertices. Until then a path is not drawn.
+  // Ends the run of vertices.
   void Complete();
 
   bool HitTest(const Point3D& point) override;
@@ -45,10 +45,9 @@ class CPolylineEntity final : public CEntity {
   void DrawPolyface(const CPolylineTracer& tracer, CPolylineSink& sink) const;
   void DrawMeshEdge(const CPolylineTracer& tracer, int from, int to) const;
 
-  std::vector<PolylineVertex> vertices_;
+  std::vector<CPolylineVertex> vertices_;
   std::vector<Face> faces_;
   std::optional<Reach> reach_;
-  bool complete_ = false;
 };
 
 }  // namespace korvo

@@ -40,7 +40,7 @@ Rung RungAt(const CircularArc& arc, const Point3D& point, double width) {
 
 }  // namespace
 
-Band ComputeSegmentCorners(const PolylineVertex& vertex, const Point3D& next) {
+Band ComputeSegmentCorners(const CPolylineVertex& vertex, const Point3D& next) {
   const Point3D& start = vertex.position;
   if (!vertex.IsWide()) return {start, next, start, next};
   const Point3D left = PolarPoint({}, 1.0, VectorAngle2D(start, next) + kQuarterTurn);
@@ -59,7 +59,7 @@ CircularArc BulgeArcGeometry(double bulge, const Point3D& from, const Point3D& t
           .sweep = 4.0 * std::atan(std::abs(bulge))};
 }
 
-ArcBand WideArcGeometry(const PolylineVertex& vertex, const Point3D& next) {
+ArcBand WideArcGeometry(const CPolylineVertex& vertex, const Point3D& next) {
   const CircularArc middle = BulgeArcGeometry(vertex.bulge, vertex.position, next);
   const Rung start = RungAt(middle, vertex.position, vertex.startWidth);
   const Rung end = RungAt(middle, next, vertex.endWidth);
@@ -67,7 +67,7 @@ ArcBand WideArcGeometry(const PolylineVertex& vertex, const Point3D& next) {
           BulgeArcGeometry(vertex.bulge, start.outer, end.outer)};
 }
 
-Rung EndOfWideArc(const PolylineVertex& vertex, const Point3D& next) {
+Rung EndOfWideArc(const CPolylineVertex& vertex, const Point3D& next) {
   return RungAt(BulgeArcGeometry(vertex.bulge, vertex.position, next), next, vertex.endWidth);
 }
 
@@ -90,9 +90,9 @@ void CutAfterArc(const Rung& arcEnd, Band& band) {
   cut(band.rightStart, band.rightEnd);
 }
 
-std::optional<Reach> ReachOfPath(std::span<const PolylineVertex> vertices) {
-  return ReachAround(vertices, [vertices](const PolylineVertex& vertex) {
-    const PolylineVertex& next = &vertex == &vertices.back() ? vertices.front() : (&vertex)[1];
+std::optional<Reach> ReachOfPath(std::span<const CPolylineVertex> vertices) {
+  return ReachAround(vertices, [vertices](const CPolylineVertex& vertex) {
+    const CPolylineVertex& next = &vertex == &vertices.back() ? vertices.front() : (&vertex)[1];
     const double width = std::max(std::abs(vertex.startWidth), std::abs(vertex.endWidth));
     const Point3D halfChord = (next.position - vertex.position) * 0.5;
     // Up to a half circle an arc stays in the circle on its chord; beyond, it grows with its bulge.

@@ -10,7 +10,7 @@
 namespace korvo {
 
 // The bulge and the widths are those of the segment that starts here.
-struct PolylineVertex {
+struct CPolylineVertex {
   Point3D position;
   double bulge = 0.0;  // the tangent of a quarter of the arc's angle; positive counterclockwise
   double startWidth = 0.0;
@@ -55,12 +55,12 @@ struct Rung {
   Point3D outer;
 };
 
-Band ComputeSegmentCorners(const PolylineVertex& vertex, const Point3D& next);
+Band ComputeSegmentCorners(const CPolylineVertex& vertex, const Point3D& next);
 
 // The bulge must not be zero.
 CircularArc BulgeArcGeometry(double bulge, const Point3D& from, const Point3D& to);
-ArcBand WideArcGeometry(const PolylineVertex& vertex, const Point3D& next);
-Rung EndOfWideArc(const PolylineVertex& vertex, const Point3D& next);
+ArcBand WideArcGeometry(const CPolylineVertex& vertex, const Point3D& next);
+Rung EndOfWideArc(const CPolylineVertex& vertex, const Point3D& next);
 
 // Mitres two bands that follow each other, where their edges meet steeply enough.
 void JoinWideSegments(Band& first, Band& second);
@@ -68,6 +68,6 @@ void JoinWideSegments(Band& first, Band& second);
 void CutAfterArc(const Rung& arcEnd, Band& band);
 
 // Holds every segment, the closing one too, with its width and its mitres.
-std::optional<Reach> ReachOfPath(std::span<const PolylineVertex> vertices);
+std::optional<Reach> ReachOfPath(std::span<const CPolylineVertex> vertices);
 
 }  // namespace korvo

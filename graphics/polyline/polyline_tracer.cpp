@@ -24,7 +24,7 @@ Band PartOf(const Band& band, double from, double to) {
 }  // namespace
 
 // A segment is drawn once both its ends are joined, so the first of a closed path comes last.
-void CPolylineTracer::DrawSegments(std::span<const PolylineVertex> vertices, bool closed) const {
+void CPolylineTracer::DrawSegments(std::span<const CPolylineVertex> vertices, bool closed) const {
   if (vertices.size() < 2) return;
   const bool joined = vertices.size() > 2;
   std::optional<Segment> first;
@@ -104,7 +104,16 @@ void CPolylineTracer::DrawThinSegment(const Point3D& from, const Point3D& to) co
 }
 
 void CPolylineTracer::DrawWideSegment(const Band& band) const {
-  if (look_.pattern.IsSolid()) return look_.filled ? sink_.Fill(band) : DrawOutline(band);
+  if (!look_.pattern.IsSolid()) {
+    DrawDashedWideSegment(band);
+  } else if (look_.filled) {
+    sink_.Fill(band);
+  } else {
+    DrawOutline(band);
+  }
+}
+
+void CPolylineTracer::DrawDashedWideSegment(const Band& band) const {
   look_.pattern.LayCentered(Stretch::kPolylineLine, (band.leftEnd - band.leftStart).Length(),
                             [&](double from, double to) {
                               const Band dash = PartOf(band, from, to);
@@ -113,7 +122,7 @@ void CPolylineTracer::DrawWideSegment(const Band& band) const {
                             });
 }
 
-void CPolylineTracer::DrawBulgeArc(const PolylineVertex& vertex, const Point3D& end) const {
+void CPolylineTracer::DrawBulgeArc(const CPolylineVertex& vertex, const Point3D& end) const {
   if (!budget_.Spend(kArcCost)) return;
   if (!vertex.IsWide()) {
     const CircularArc arc = BulgeArcGeometry(vertex.bulge, vertex.position, end);
@@ -121,7 +130,10 @@ void CPolylineTracer::DrawBulgeArc(const PolylineVertex& vertex, const Point3D& 
                               [&](double from, double to) { sink_.Arc(arc.Part(from, to)); });
     return;
   }
-  const ArcBand arc = WideArcGeometry(vertex, end);
+  DrawDashedWideArc(WideArcGeometry(vertex, end));
+}
+
+void CPolylineTracer::DrawDashedWideArc(const ArcBand& arc) const {
   // The pattern follows the inner edge, unless the width has shrunk that to a point.
   constexpr double kLeastRadius = 1e-5;
   const CircularArc& guide = arc.inner.radius < kLeastRadius ? arc.outer : arc.inner;

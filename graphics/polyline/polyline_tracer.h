@@ -12,7 +12,7 @@ namespace korvo {
 // Takes the pieces of a polyline, in object coordinates, to draw them or to pick them.
 class CPolylineSink {
  public:
-  virtual void FaceColor(ColorIndex color, TableIndex layer) = 0;
+  virtual void SelectFaceColor(ColorIndex color, TableIndex layer) = 0;
   virtual void Segment(const Point3D& from, const Point3D& to) = 0;
   // A segment whose end is the start of another.
   virtual void Link(const Point3D& from, const Point3D& to) = 0;
@@ -38,13 +38,13 @@ class CPolylineTracer {
   CPolylineTracer(CPolylineSink& sink, CWorkBudget& budget, const Look& look)
       : sink_(sink), budget_(budget), look_(look) {}
 
-  void DrawSegments(std::span<const PolylineVertex> vertices, bool closed) const;
+  void DrawSegments(std::span<const CPolylineVertex> vertices, bool closed) const;
   // One solid edge, with the thickness.
   void DrawEdge(const Point3D& from, const Point3D& to) const;
 
  private:
   struct Segment {
-    const PolylineVertex* vertex;
+    const CPolylineVertex* vertex;
     Point3D end;
     Band band;  // of a straight segment, as its joins have left it
 
@@ -55,9 +55,11 @@ class CPolylineTracer {
   void DrawSegment(const Segment& segment) const;
   void DrawThinSegment(const Point3D& from, const Point3D& to) const;
   void DrawWideSegment(const Band& band) const;
+  void DrawDashedWideSegment(const Band& band) const;
   void DrawOutline(const Band& band) const;
   void DrawOutlineEdge(const Point3D& from, const Point3D& to) const;
-  void DrawBulgeArc(const PolylineVertex& vertex, const Point3D& end) const;
+  void DrawBulgeArc(const CPolylineVertex& vertex, const Point3D& end) const;
+  void DrawDashedWideArc(const ArcBand& arc) const;
   void DrawWideArc(const ArcBand& arc) const;
   void DrawLadderStep(const Rung& from, const Rung& to) const;
   int StepsAlong(const CircularArc& arc) const;

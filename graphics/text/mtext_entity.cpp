@@ -55,7 +55,7 @@ double CMTextEntity::SubstituteReach() const {
 
 MTextBaseFormat CMTextEntity::BaseFormat() const {
   const auto& record = Body<MTextRecord>();
-  const CTableArray<CTextStyleRecord>& styles = State().textStyles;
+  const CTextStyleTable& styles = State().textStyles;
   const CTextStyleRecord* style = styles.Find(record.styleIndex);
   const Point3D direction = WcsToOcs(record.xDirection);
   const bool hasDirection = direction.x != 0.0 || direction.y != 0.0;

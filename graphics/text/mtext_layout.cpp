@@ -109,7 +109,7 @@ void CLineBreaker::ResumeAt(std::string_view fromSpace, double textHeight) {
 // The attachment points 1 to 9 are the corners, the middles of the edges and the centre of the
 // block, row by row from its top left. The lines of vertical text run down and follow each other
 // to the right.
-void PlaceLines(std::vector<MTextLine>& lines, int attachment, double baseHeight, bool vertical) {
+void LayoutLines(std::vector<MTextLine>& lines, int attachment, double baseHeight, bool vertical) {
   constexpr int kLastAttachment = 9;
   if (lines.empty()) return;
   if (attachment < 1 || attachment > kLastAttachment) attachment = 1;
@@ -137,7 +137,7 @@ void PlaceLines(std::vector<MTextLine>& lines, int attachment, double baseHeight
 MTextLayout LayOutMText(const MTextRecord& record, const MTextBaseFormat& base,
                         CWorkBudget& budget) {
   MTextLayout layout = CLineBreaker(record, base, budget).BreakAll();
-  PlaceLines(layout.lines, record.attachment, base.height, base.lettering.vertical);
+  LayoutLines(layout.lines, record.attachment, base.height, base.lettering.vertical);
   return layout;
 }
 

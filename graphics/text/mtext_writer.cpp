@@ -46,8 +46,7 @@ void CMTextWriter::Write(const MTextToken& token) {
   EndRun();
   switch (token.kind) {
     case Kind::kBaseFormat:
-      output_.SetColor(base_.color);
-      return SetHeight(base_.height);
+      return ResetFormat();
     case Kind::kAlignment:
       alignment_ = token.code == kCenter ? 0.5 : token.code == kTop ? 1.0 : 0.0;
       return;
@@ -62,11 +61,16 @@ void CMTextWriter::Write(const MTextToken& token) {
     case Kind::kTolerance:
       return DrawTolerance(token);
     case Kind::kUnstacked:
-      WriteRun(token.upper, Pen());
+      DrawRun(token.upper, Pen());
       return;
     default:
       return;
   }
+}
+
+void CMTextWriter::ResetFormat() {
+  output_.SetColor(base_.color);
+  SetHeight(base_.height);
 }
 
 void CMTextWriter::SetHeight(double height) {
@@ -99,7 +103,7 @@ void CMTextWriter::EndRun() {
   output_.Segment(start, Pen());
 }
 
-double CMTextWriter::WriteRun(std::string_view text, const Point3D& start) {
+double CMTextWriter::DrawRun(std::string_view text, const Point3D& start) {
   const Point3D origin = interpreter_.pen = start;
   while (!text.empty()) {
     const MTextToken token = TakeMTextCharacter(text);
@@ -121,17 +125,17 @@ void CMTextWriter::DrawFraction(const MTextToken& stack) {
   const Point3D upper = UpperOrigin();
   const Point3D barStart = upper - axes_.up * (kStackGap * Height() / 2);
 
-  WriteRun(stack.upper, upper + indent(upperCount));
+  DrawRun(stack.upper, upper + indent(upperCount));
   output_.Segment(barStart, barStart + bar);
-  WriteRun(stack.lower, upper - axes_.up * StackPitch() + indent(lowerCount));
+  DrawRun(stack.lower, upper - axes_.up * StackPitch() + indent(lowerCount));
   interpreter_.pen = start + bar;
 }
 
 void CMTextWriter::DrawTolerance(const MTextToken& stack) {
   const Point3D start = Pen();
   const Point3D upper = UpperOrigin();
-  const double upperWidth = WriteRun(stack.upper, upper);
-  const double lowerWidth = WriteRun(stack.lower, upper - axes_.up * StackPitch());
+  const double upperWidth = DrawRun(stack.upper, upper);
+  const double lowerWidth = DrawRun(stack.lower, upper - axes_.up * StackPitch());
   interpreter_.pen = start + axes_.along * std::max(upperWidth, lowerWidth);
 }
 

@@ -31,12 +31,13 @@ class CMTextWriter {
   void EndLine() { EndRun(); }
 
  private:
+  void ResetFormat();
   void SetHeight(double height);
   void WriteCharacter(const MTextToken& character);
   void EndRun();
 
   // Gives the length of what it wrote.
-  double WriteRun(std::string_view text, const Point3D& start);
+  double DrawRun(std::string_view text, const Point3D& start);
   void DrawFraction(const MTextToken& stack);
   void DrawTolerance(const MTextToken& stack);
   Point3D UpperOrigin() const;

@@ -130,7 +130,7 @@ bool CTextStringEntity::IsShown() const {
 
 bool CTextStringEntity::IsVertical() const {
   const CTextStyleRecord* style = State().textStyles.Find(Text().styleIndex);
-  return style != nullptr && (style->generationFlags & CTextStyleRecord::kVertical) != 0;
+  return style != nullptr && style->vertical;
 }
 
 // `along` is the way the text runs; `up` stays at its left when it runs backwards.
@@ -184,9 +184,8 @@ double CTextStringEntity::Measure() const {
 Point2D CTextStringEntity::ComputeAlignment() const {
   const TextRecord& text = Text();
   const TextAxes axes = Axes();
-  const double height = HasFlag(TextRecord::kUpsideDown) ? -text.height : text.height;
   const Point3D start = text.alignmentPoint - axes.along * (AlignmentAlong(text) * Measure()) -
-                        axes.up * (AlignmentAbove(text) * height);
+                        axes.up * (AlignmentAbove(text) * text.height);
   return {start.x, start.y};
 }
 

@@ -67,12 +67,14 @@ void DrawGlyph(CShapeInterpreter& interpreter, int code, const CShapeFont* ownFo
 }  // namespace
 
 CToleranceEntity::CToleranceEntity(std::unique_ptr<ToleranceRecord> record,
-                                   const ToleranceFormat& format,
-                                   const CTableArray<CTextStyleRecord>& textStyles)
+                                   const ToleranceFormat& format, const CTextStyleTable& textStyles)
     : CTextEntity(std::move(record)), format_(format) {
-  if (format.textStyle == Handle::kNone) return;
+  if (format_.textStyle != Handle::kNone) ApplyTextStyle(textStyles);
+}
+
+void CToleranceEntity::ApplyTextStyle(const CTextStyleTable& textStyles) {
   const auto style = std::find_if(textStyles.begin(), textStyles.end(), [&](const auto& candidate) {
-    return candidate.handle == format.textStyle;
+    return candidate.handle == format_.textStyle;
   });
   if (style == textStyles.end()) return;
   fontName_ = SplitPath(style->fontFile).baseName;

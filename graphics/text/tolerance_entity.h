@@ -25,13 +25,14 @@ struct ToleranceFormat {
 class CToleranceEntity final : public CTextEntity {
  public:
   CToleranceEntity(std::unique_ptr<ToleranceRecord> record, const ToleranceFormat& format,
-                   const CTableArray<CTextStyleRecord>& textStyles);
+                   const CTextStyleTable& textStyles);
 
  private:
   void Trace(CTextOutput& output) const override;
   // The upper left corner of the first row's text.
   Point3D Origin() const override { return WcsToOcs(Body<ToleranceRecord>().insertionPoint); }
 
+  void ApplyTextStyle(const CTextStyleTable& textStyles);
   // By its name without the extension; null when there is none.
   const CShapeFont* FindFont(std::string_view name) const;
   void DrawFrameBox(CTextOutput& output, const Point3D& textEnd, double textWidth) const;

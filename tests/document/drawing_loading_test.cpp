@@ -17,7 +17,7 @@ using Loading = DocumentFixture;
 TEST_F(Loading, TakesTheHeaderAndTheTables) {
   Framed().Header("$LTSCALE", {{40, 0.0}}).Header("$PDMODE", {{70, 34}});
   dxf.Linetype("CONTINUOUS").Linetype("DASHED", {1, -1}).Layer("WALLS", -2, "DASHED");
-  dxf.Style("STANDARD", "romans").With({{70, 4}, {71, 2}}).Style("NOFONT", "");
+  dxf.Style("STANDARD", "romans").With({{70, 4}}).Style("NOFONT", "");
   dxf.TableEntry("VIEW", "sheet", {{70, 1}, {40, 3.0}, {41, 4.0}});
   Open();
   EXPECT_EQ(State().ltscale, 1.0);
@@ -26,7 +26,7 @@ TEST_F(Loading, TakesTheHeaderAndTheTables) {
   EXPECT_EQ(GetLineTypeInfo(State(), 1).value, "DASHED");
   EXPECT_THAT(GetStyleInfo(State(), 0).value, FieldsAre("STANDARD", "romans"));
   EXPECT_EQ(GetStyleInfo(State(), 1).value.fontFile, "***Deleted***");
-  EXPECT_EQ(State().textStyles.GetAt(0).generationFlags, 2 | 8);
+  EXPECT_TRUE(State().textStyles.GetAt(0).vertical);
   EXPECT_THAT(State().namedViews, ElementsAre(FieldsAre("sheet", ::testing::_, 4.0, true)));
 }
 

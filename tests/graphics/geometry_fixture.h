@@ -69,7 +69,7 @@ inline std::unique_ptr<InsertRecord> Insert(int block, const Point3D& point = {}
   return insert;
 }
 
-inline VertexRecord Vertex(const PolylineVertex& vertex, std::int16_t flags = 0) {
+inline VertexRecord Vertex(const CPolylineVertex& vertex, std::int16_t flags = 0) {
   VertexRecord record;
   record.location = vertex.position;
   record.elevation = vertex.position.z;
@@ -81,11 +81,11 @@ inline VertexRecord Vertex(const PolylineVertex& vertex, std::int16_t flags = 0)
 }
 
 inline CPolylineEntity& AddPolyline(CEntityContainer& container,
-                                    const std::vector<PolylineVertex>& vertices, int flags = 0) {
+                                    const std::vector<CPolylineVertex>& vertices, int flags = 0) {
   auto record = std::make_unique<PolylineRecord>();
   record->polylineFlags = static_cast<std::int16_t>(flags);
   auto& polyline = Scene::AddTo<CPolylineEntity>(container, std::move(record));
-  for (const PolylineVertex& vertex : vertices) {
+  for (const CPolylineVertex& vertex : vertices) {
     polyline.AddVertex(Vertex(vertex));
   }
   polyline.Complete();

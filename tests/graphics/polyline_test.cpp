@@ -10,7 +10,7 @@ constexpr int kClosed = PolylineRecord::kClosed;
 
 // The fills of a path that is 1 wide: left start, left end, right end, right start.
 std::vector<std::vector<Point2D>> WideFills(const std::vector<Point3D>& points, int flags = 0) {
-  std::vector<PolylineVertex> vertices;
+  std::vector<CPolylineVertex> vertices;
   for (const Point3D& point : points) {
     vertices.push_back({point, 0, 1, 1});
   }

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "control/dialogs/help.h"
-#include "drawing/table_array.h"
-#include "reader/table_records.h"
+#include "drawing/drawing_state.h"
 
 // The dialogs in which the Layers dialog lets the user choose. Both give none after Cancel.
 namespace korvo {
@@ -16,7 +15,7 @@ std::optional<ColorIndex> ShowColorPaletteDialog(HWND parent, const std::string&
 
 // kNoIndex when the user has typed a name that no line type has.
 std::optional<TableIndex> ShowLinetypesDialog(HWND parent, const std::string& caption,
-                                              const CTableArray<LinetypeRecord>& linetypes,
+                                              const CLineTypeTable& linetypes,
                                               const CDialogHelp& help);
 
 }  // namespace korvo

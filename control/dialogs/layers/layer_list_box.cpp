@@ -76,7 +76,7 @@ void Thaw(LayerRecord& layer) {
   layer.color = static_cast<ColorIndex>(std::abs(layer.color));
 }
 
-CLayerListBox::CLayerListBox(const CTableArray<LinetypeRecord>& linetypes)
+CLayerListBox::CLayerListBox(const CLineTypeTable& linetypes)
     : linetypes_(linetypes),
       on_(LoadBitmapResource(IDB_LAYER_ON)),
       off_(LoadBitmapResource(IDB_LAYER_OFF)),

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "control/dialogs/window.h"
-#include "drawing/table_array.h"
+#include "drawing/drawing_state.h"
 #include "platform/win32/gdi_object.h"
-#include "reader/table_records.h"
 
 namespace korvo {
 
@@ -17,7 +16,7 @@ void Thaw(LayerRecord& layer);
 // click on a layer's frozen mark toggles it; one on its swatch presses the dialog's Color button.
 class CLayerListBox final : public CSubclass {
  public:
-  explicit CLayerListBox(const CTableArray<LinetypeRecord>& linetypes);
+  explicit CLayerListBox(const CLineTypeTable& linetypes);
 
   void Create(CWnd list, CWnd header);
   CListBox List() const { return CListBox(Window()); }
@@ -37,7 +36,7 @@ class CLayerListBox final : public CSubclass {
   void OnLButtonDown(WPARAM keys, LPARAM position);
   int ScrollOffset() const;
 
-  const CTableArray<LinetypeRecord>& linetypes_;
+  const CLineTypeTable& linetypes_;
   std::vector<LayerRecord*> rows_;
   CWnd header_;
   GdiObject<HBITMAP> on_;

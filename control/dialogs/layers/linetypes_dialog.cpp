@@ -37,8 +37,7 @@ void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorR
 
 class CLinetypesDlg final : public CDialog {
  public:
-  CLinetypesDlg(std::string caption, const CTableArray<LinetypeRecord>& linetypes,
-                const CDialogHelp& help)
+  CLinetypesDlg(std::string caption, const CLineTypeTable& linetypes, const CDialogHelp& help)
       : CDialog(IDD_LINETYPES), caption_(std::move(caption)), linetypes_(linetypes), help_(help) {}
 
   TableIndex GetResult() const { return result_; }
@@ -106,7 +105,7 @@ class CLinetypesDlg final : public CDialog {
   }
 
   std::string caption_;
-  const CTableArray<LinetypeRecord>& linetypes_;
+  const CLineTypeTable& linetypes_;
   const CDialogHelp& help_;
   TableIndex result_ = kNoIndex;
 };
@@ -114,7 +113,7 @@ class CLinetypesDlg final : public CDialog {
 }  // namespace
 
 std::optional<TableIndex> ShowLinetypesDialog(HWND parent, const std::string& caption,
-                                              const CTableArray<LinetypeRecord>& linetypes,
+                                              const CLineTypeTable& linetypes,
                                               const CDialogHelp& help) {
   CLinetypesDlg dialog(caption, linetypes, help);
   if (dialog.DoModal(parent) != IDOK) return std::nullopt;

@@ -66,7 +66,7 @@ TEST(Text, FollowsItsRecordAndItsStyle) {
               ElementsAre(WorldLine{{10, 20}, {9, 20}}, WorldLine{{10, 14}, {8, 14}}));
 
   TextScene vertical;
-  vertical.state.textStyles.GetAt(0).generationFlags = CTextStyleRecord::kVertical;
+  vertical.state.textStyles.GetAt(0).vertical = true;
   AddText(vertical, "AB");
   EXPECT_THAT(vertical.Draw(), ElementsAre(Bar(0, 0, 1), Bar(0, -8, 2)));
 }
