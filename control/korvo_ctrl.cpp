@@ -29,8 +29,8 @@ CKorvoCtrl::~CKorvoCtrl() = default;
 DispatchMap CKorvoCtrl::GetDispatchMap() const {
   static const std::vector<DispatchEntry> kEntries = [] {
     std::vector<DispatchEntry> entries;
-    for (const auto group :
-         {PropertyEntries, DrawingMethods, ViewMethods, MouseMethods, RedlineMethods}) {
+    for (const auto group : {PropertyEntries, DrawingMethods, ViewMethods, MouseMethods,
+                             RedlineMethods, ServiceMethods}) {
       std::ranges::move(group(), std::back_inserter(entries));
     }
     entries.push_back(Method(DISPID_ABOUTBOX, L"AboutBox", &CKorvoCtrl::AboutBox));
@@ -40,6 +40,7 @@ DispatchMap CKorvoCtrl::GetDispatchMap() const {
 }
 
 std::optional<LRESULT> CKorvoCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) OnCreate();
   if (message == WM_KILLFOCUS) InvalidateControl();
   if (const auto handled = mouse_.OnMessage(message, wParam, lParam)) return handled;
   return menu_.OnMessage(message, wParam);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "control/input/control_menu.h"
 #include "control/input/mouse.h"
 #include "control/ole/control.h"
+#include "control/services/download.h"
 #include "document/drawing_doc.h"
 
 namespace korvo {
@@ -28,13 +30,16 @@ struct KorvoProperties : ViewerSettings {
   bool enableRedlining = true;
   bool enableAboutBox = true;
   bool qtextMode = false;
+  // What SaveRedlineOnExit reads. A download clears it, but not the setting that the document
+  // obeys, which would cost the drawing that is still shown its markup.
+  bool saveRedlineOnExitProperty = true;
 };
 
 // The ActiveX control: a document, its properties, and the moments at which a drawing is read.
 //
 // A drawing is replaced only by a paint, and never under a ModalScope or a running draw. An event
 // handler can paint, so ask for the drawing again after firing one.
-class CKorvoCtrl final : public COleControl {
+class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Listener {
  public:
   static const ControlClass kClass;
 
@@ -55,9 +60,15 @@ class CKorvoCtrl final : public COleControl {
 
   // Names the file that the next paint opens; an empty name withdraws it. One that cannot be
   // read stays pending, and every paint tries it again. Ends the mouse mode.
-  void SetPendingName(std::string name, DrawingSource source = DrawingSource::kLocalFile);
+  void SetPendingName(std::string name);
   // As if the host had set DrawingName and asked for a paint.
   void ShowDrawing(std::string name);
+  // Fetches what DrawingName names. The drawing that is shown stays until that has arrived.
+  void StartDownload();
+  // For work that cannot wait for the next paint.
+  void ReadPendingDrawing() {
+    if (pending_) ReDraw();
+  }
 
   // Reads a pending drawing at once; otherwise asks for a paint.
   ResultCode ReDraw();
@@ -109,7 +120,7 @@ class CKorvoCtrl final : public COleControl {
 
   struct PendingDrawing {
     std::string name;
-    DrawingSource source;
+    std::unique_ptr<CTempFile> download{};  // the file of that name, if it was fetched
   };
 
   // Painting
@@ -119,12 +130,18 @@ class CKorvoCtrl final : public COleControl {
   RECT TargetRect(const RECT& bounds) const;
   bool PaintOffScreen();
 
+  // Downloading
+  void OnCreate();
+  void OnDownloadProgress() override;
+  void OnDownloadComplete(std::unique_ptr<CTempFile> file) override;
+
   // Properties
   static std::vector<DispatchEntry> PropertyEntries();
   void OnDrawingNameChanged();
   template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
   void OnCaptionChanged();
   void OnDrawingModeChanged();
+  void OnSaveRedlineOnExitChanged();
   void OnLtscaleChanged();
   void OnHelpMenuPropertyChanged();
   void OnQtextModeChanged();
@@ -138,6 +155,7 @@ class CKorvoCtrl final : public COleControl {
   std::optional<PendingDrawing> pending_;
   bool drawRunning_ = false;
   bool openDeferred_ = false;  // a paint found the pending drawing but could not open it
+  CDrawingPathProperty download_{*this};
 };
 
 }  // namespace korvo

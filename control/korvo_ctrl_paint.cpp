@@ -29,10 +29,10 @@ class InPlaceLock {
 
 }  // namespace
 
-void CKorvoCtrl::SetPendingName(std::string name, DrawingSource source) {
+void CKorvoCtrl::SetPendingName(std::string name) {
   mouse_.SetMode(MouseMode::kIdle);
   pending_.reset();
-  if (!name.empty()) pending_ = {std::move(name), source};
+  if (!name.empty()) pending_ = {std::move(name)};
 }
 
 void CKorvoCtrl::OnDraw(HDC dc, const RECT& bounds) {
@@ -61,13 +61,15 @@ void CKorvoCtrl::OpenAndDraw(HDC dc, const RECT& target) {
   // Taken out, for the host may name yet another drawing while this one is read.
   PendingDrawing opened = *std::exchange(pending_, std::nullopt);
   const bool hadDrawing = Drawing() != nullptr;
-  document_.Open(opened.name, opened.source);
+  document_.Open(opened.name,
+                 opened.download ? DrawingSource::kDownload : DrawingSource::kLocalFile);
   DrawDocument(dc, target);
 
   if (const CDrawing* const drawing = Drawing()) {
     properties_.drawingMode = static_cast<short>(document_.DrawingMode());
     properties_.qtextMode = drawing->State().qtextMode;
-  } else if (!pending_) {
+  } else if (!pending_ && !opened.download) {
+    // A file may be readable by the next paint; a download will be no better.
     pending_ = std::move(opened);
   }
 

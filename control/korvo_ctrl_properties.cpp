@@ -49,7 +49,8 @@ std::vector<DispatchEntry> CKorvoCtrl::PropertyEntries() {
       Property(9, L"DrawVPortRect", &P::drawVPortRect, kSimple),
       Property(10, L"DrawUCSIcon", &P::drawUcsIcon, kSimple),
       Property(11, L"DrawingMode", &P::drawingMode, &Self::OnDrawingModeChanged),
-      Property(12, L"SaveRedlineOnExit", &P::saveRedlineOnExit, kSimple),
+      Property(12, L"SaveRedlineOnExit", &P::saveRedlineOnExitProperty,
+               &Self::OnSaveRedlineOnExitChanged),
       Property(13, L"OpenWithRedline", &P::openWithRedline, kSimple),
       Property(kUnitsProperty, L"Units", &P::units, kSimple),
       Property(15, L"EnableRedlining", &P::enableRedlining, kSimple),
@@ -77,16 +78,22 @@ void CKorvoCtrl::DoPropExchange(CPropExchange& exchange) {
   exchange.Exchange(L"EnableMainMenu", properties_.enableMainMenu, 1);
   menu_.UpdateHelpItems();
 
-  if (exchange.IsLoading() && !properties_.drawingName.empty()) {
-    SetPendingName(properties_.drawingName);
-    InvalidateControl();
-  }
   SetReadyState(READYSTATE_LOADED);
+  if (!exchange.IsLoading()) return;
+
+  download_.Cancel();
+  if (properties_.drawingName.empty()) return;
+  SetPendingName(properties_.drawingName);
+  // Without a window, a download waits for OnCreate.
+  if (Window() != nullptr && IsRemoteName(properties_.drawingName)) StartDownload();
+  InvalidateControl();
 }
 
 void CKorvoCtrl::OnDrawingNameChanged() {
-  SetPendingName(properties_.drawingName);
   SetModifiedFlag();
+  if (IsRemoteName(properties_.drawingName)) return StartDownload();
+  download_.Cancel();
+  SetPendingName(properties_.drawingName);
 }
 
 void CKorvoCtrl::ShowDrawing(std::string name) {
@@ -108,6 +115,11 @@ void CKorvoCtrl::OnDrawingModeChanged() {
   const bool exists = mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly;
   if (exists) document_.SetDrawingMode(mode);
   properties_.drawingMode = static_cast<short>(document_.DrawingMode());
+  SetModifiedFlag();
+}
+
+void CKorvoCtrl::OnSaveRedlineOnExitChanged() {
+  properties_.saveRedlineOnExit = properties_.saveRedlineOnExitProperty;
   SetModifiedFlag();
 }
 

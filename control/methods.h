@@ -16,6 +16,8 @@ std::vector<DispatchEntry> ViewMethods();
 std::vector<DispatchEntry> MouseMethods();
 // Markup.
 std::vector<DispatchEntry> RedlineMethods();
+// The printer and the clipboard.
+std::vector<DispatchEntry> ServiceMethods();
 
 // The frame of the active viewport moves at the next paint.
 ResultCode SetActiveVPort(CKorvoCtrl& control, int viewport);

@@ -4,6 +4,8 @@
 
 #include "control/dialogs/dialogs.h"
 #include "control/korvo_ctrl.h"
+#include "control/services/hyperlink.h"
+#include "control/services/printing.h"
 #include "drawing/views/zoom.h"
 #include "res/resource.h"
 
@@ -193,6 +195,7 @@ struct Command {
 const Command kCommands[] = {
     {ID_DRAWING_OPEN, Always, OnOpen},
     {ID_DRAWING_REDRAW, IdleWithDrawing, &CKorvoCtrl::InvalidateControl},
+    {ID_DRAWING_PRINT, IdleWithDrawing, OnFilePrint},
     {ID_DRAWING_INFO, IdleWithDrawing, OnInfo},
 
     {ID_EDIT_LAYERS, IdleWithDrawing, OnLayers},
@@ -227,11 +230,14 @@ const Command kCommands[] = {
     {ID_REDLINE_LEADER, CanTakeTool, TakeTool(RedlineType::kLeader)},
 
     {ID_LINK_NEW, IdleAndCanRedline, TakeTool(RedlineType::kHyperlink)},
+    {ID_LINK_GO_BACK, Always, OnHyperlinkGoBack},
+    {ID_LINK_GO_FORWARD, Always, OnHyperlinkGoForward},
 
     {ID_MEASURE_DISTANCE, CanMeasure, Enter(MouseMode::kMeasure)},
     {ID_PROPERTIES, Always, OnProperties},
     {ID_HELP_CONTENTS, Always, OnHelpContents},
     {ID_HELP_ABOUT, Always, &CKorvoCtrl::AboutBox},
+    {ID_WELCOME, Always, OnWelcome},
 };
 
 const Command* FindEnabled(CKorvoCtrl& control, int id) {

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "control/dialogs/window.h"
-#include "control/hyperlink.h"
 #include "control/korvo_ctrl.h"
 #include "control/ole/module.h"
+#include "control/services/clipboard.h"
+#include "control/services/hyperlink.h"
 #include "drawing/queries.h"
 #include "drawing/views/zoom.h"
 #include "res/resource.h"
@@ -223,6 +224,8 @@ void CMouse::DeleteSelectedRedline() {
 void CMouse::FinishRubberBand() {
   const MouseMode mode = std::exchange(mode_, MouseMode::kIdle);
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  if (mode == MouseMode::kCopy)
+    return CopyRubberBandToClipboard(control_, band_.From(), band_.To());
   if (mode == MouseMode::kNamedViewWindow) {
     return RunNamedViewDialog(PickedWindow{FromClientBottom(band_.From()),
                                            FromClientBottom(band_.To()), pendingViewName_});

@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "platform/win32/com/himetric.h"
+
 namespace korvo {
 namespace {
 
@@ -15,6 +17,15 @@ COLORREF PlainColor(ColorRef color) {
 
 bool UnitsArePixels(HDC dc) {
   return GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE;
+}
+
+// A font is measured in the pixels of the screen, and keeps its size on paper.
+LogFont ForDevice(LogFont font, HDC dc) {
+  if (GetDeviceCaps(dc, TECHNOLOGY) != DT_RASPRINTER) return font;
+  const SIZE screen = ScreenDotsPerInch();
+  font.width = MulDiv(font.width, GetDeviceCaps(dc, LOGPIXELSX), screen.cx);
+  font.height = MulDiv(font.height, GetDeviceCaps(dc, LOGPIXELSY), screen.cy);
+  return font;
 }
 
 }  // namespace
@@ -132,7 +143,7 @@ void CGdiDC::InvertRect(const Rect& rect) {
 
 void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) {
   Flush();
-  const GdiObject<HFONT> font = look.font ? MakeFont(*look.font) : nullptr;
+  const GdiObject<HFONT> font = look.font ? MakeFont(ForDevice(*look.font, dc_)) : nullptr;
   const ScopedDCState state(dc_);
   if (font) SelectObject(dc_, font.get());
   SetTextColor(dc_, PlainColor(look.color));

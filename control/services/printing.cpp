@@ -1,0 +1,149 @@
+#include "control/services/printing.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "control/korvo_ctrl.h"
+#include "control/methods.h"
+#include "platform/system.h"
+#include "platform/win32/gdi_dc.h"
+#include "platform/win32/wait_cursor.h"
+
+#include <commdlg.h>
+
+namespace korvo {
+namespace {
+
+enum class PrintRange { kWhole, kActiveViewport };
+
+// For the length of a scope, a drawing that is set up for the screen is set up for paper.
+class ScopedPaper {
+ public:
+  explicit ScopedPaper(CDrawingState& state)
+      : state_(state),
+        screenRect_(state.OutputRect()),
+        background_(std::exchange(state.background, kWhite)) {
+    for (CViewport& tile : state.tiles)
+      TakePanIntoCenter(tile);
+    for (CViewport& viewport : state.paperViewports)
+      TakePanIntoCenter(viewport);
+    TakePanIntoCenter(state.paperView);
+  }
+
+  ~ScopedPaper() {
+    for (const auto& [viewport, view] : screenViews_)
+      viewport->view = view;
+    state_.background = background_;
+    state_.SetScreenRect(screenRect_);
+  }
+
+  ScopedPaper(const ScopedPaper&) = delete;
+  ScopedPaper& operator=(const ScopedPaper&) = delete;
+
+ private:
+  // A pan is counted in the pixels of the screen, and would come to next to nothing in a printer's.
+  void TakePanIntoCenter(CViewport& viewport) {
+    if (viewport.Scale() == 0.0) return;
+    View& view = viewport.view;
+    screenViews_.emplace_back(&viewport, view);
+    view.center.x -= view.pan.x / viewport.Scale();
+    view.center.y -= view.pan.y / viewport.Scale();
+    view.pan = {};
+  }
+
+  CDrawingState& state_;
+  Rect screenRect_;
+  ColorRef background_;
+  std::vector<std::pair<CViewport*, View>> screenViews_;
+};
+
+bool DrawPage(CKorvoCtrl& control, HDC printer, PrintRange range) {
+  CDrawing* const drawing = control.Drawing();
+  if (drawing == nullptr) return false;
+  const CKorvoCtrl::DrawScope running(control);
+  const WaitCursor waiting;
+  const ScopedPaper paper(drawing->State());
+
+  const ScopedDCState state(printer);
+  SetWindowOrgEx(printer, -1, -1, nullptr);
+  const Rect page{0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+  CGdiDC surface(printer);
+  if (range == PrintRange::kWhole) return control.Document().Draw(surface, page);
+  return control.Document().DrawActiveViewport(surface, page) == kSuccess;
+}
+
+ResultCode PrintDrawing(CKorvoCtrl& control, HDC printer, PrintRange range) {
+  if (printer == nullptr || control.Drawing() == nullptr) return kErrorGeneral;
+  // A driver may open dialogs of its own.
+  const COleControl::ModalScope modal(control);
+  const DOCINFOA job{sizeof job, "BRIX korvo", nullptr, nullptr, 0};
+  if (StartDocA(printer, &job) <= 0) return kErrorGeneral;
+  if (StartPage(printer) <= 0 || !DrawPage(control, printer, range)) {
+    AbortDoc(printer);
+    return kErrorGeneral;
+  }
+
+  const bool pageEnded = EndPage(printer) > 0;
+  if (!pageEnded) control.MessageBoxOk("Error: User aborted the printer job.Printing ends");
+  const bool jobEnded = EndDoc(printer) > 0;
+  if (!jobEnded) control.MessageBoxOk("Error: User aborted the printer job.Document ends");
+  return pageEnded && jobEnded ? kSuccess : kErrorGeneral;
+}
+
+// The profile has "device,driver,port". Only the device's name may hold blanks.
+OwnedDC CreateDefaultPrinterDC() {
+  std::string entry = ProfileString("windows", "device", ",,,");
+  const std::size_t deviceEnd = entry.find(',');
+  if (deviceEnd == 0 || deviceEnd == std::string::npos) return nullptr;
+  const std::string device = entry.substr(0, deviceEnd);
+
+  std::ranges::replace(entry, ',', ' ');
+  std::istringstream rest(entry.substr(deviceEnd));
+  std::string driver;
+  std::string port;
+  if (!(rest >> driver >> port)) return nullptr;
+  return OwnedDC(CreateDCA(driver.c_str(), device.c_str(), port.c_str(), nullptr));
+}
+
+void FreeGlobal(HGLOBAL memory) {
+  GlobalFree(memory);
+}
+
+}  // namespace
+
+ResultCode Print(CKorvoCtrl& control) {
+  control.ReadPendingDrawing();
+  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kWhole);
+}
+
+ResultCode PrintVport(CKorvoCtrl& control, short viewport) {
+  control.ReadPendingDrawing();
+  if (const ResultCode result = SetActiveVPort(control, viewport); result < 0) return result;
+  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kActiveViewport);
+}
+
+void OnFilePrint(CKorvoCtrl& control) {
+  const COleControl::ModalScope modal(control);
+  PRINTDLGA dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = modal.Owner();
+  dialog.Flags =
+      PD_ALLPAGES | PD_NOPAGENUMS | PD_RETURNDC | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE;
+  dialog.nCopies = 1;
+  const bool accepted = PrintDlgA(&dialog);
+  const UniqueHandle<HGLOBAL, FreeGlobal> deviceMode(dialog.hDevMode);
+  const UniqueHandle<HGLOBAL, FreeGlobal> deviceNames(dialog.hDevNames);
+  const OwnedDC printer(dialog.hDC);
+  if (!accepted) return;
+  if (!printer) return control.MessageBoxOk("DC not available ");
+
+  const PrintRange range =
+      (dialog.Flags & PD_SELECTION) != 0 ? PrintRange::kActiveViewport : PrintRange::kWhole;
+  if (PrintDrawing(control, printer.get(), range) < 0) {
+    control.MessageBoxOk("Error in printing the drawing");
+  }
+}
+
+}  // namespace korvo
