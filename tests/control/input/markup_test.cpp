@@ -6,21 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class MarkupTest : public UserTest {
- protected:
-  void PutToolDown() { Mouse(WM_RBUTTONDOWN, {5, 5}); }
-
-  void AddLink(const std::string& target) {
-    Choose(ID_LINK_NEW);
-    robot_.Expect("Hyper Link", [&](const Dialog& dialog) {
-      dialog.Type(IDC_NOTE_TEXT, "Next sheet");
-      dialog.Type(IDC_LINK_LOCATION, target);
-      dialog.Click(IDOK);
-    });
-    Drag({20, 20}, {150, 60});
-    PutToolDown();
-  }
-};
+using MarkupTest = UserTest;
 
 TEST_F(MarkupTest, EachToolBuildsItsTypeAndAnUnfinishedObjectLeavesNothing) {
   const std::pair<int, int> tools[] = {

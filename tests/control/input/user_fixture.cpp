@@ -101,6 +101,17 @@ void UserTest::Choose(int command) {
   host_.Pump();
 }
 
+void UserTest::AddLink(const std::string& target) {
+  Choose(ID_LINK_NEW);
+  robot_.Expect("Hyper Link", [&](const Dialog& dialog) {
+    dialog.Type(IDC_NOTE_TEXT, "Next sheet");
+    dialog.Type(IDC_LINK_LOCATION, target);
+    dialog.Click(IDOK);
+  });
+  Drag({20, 20}, {150, 60});
+  PutToolDown();
+}
+
 bool UserTest::WithMenu(const std::function<void()>& open, std::function<void(HMENU, RECT)> look) {
   MenuWatch watch{std::move(look)};
   const HWND clock = host_.Container().Window();

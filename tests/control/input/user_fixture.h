@@ -46,6 +46,9 @@ class UserTest : public testing::Test {
   // Goes through the container's message loop.
   void Press(int key, UINT message = WM_KEYDOWN);
   void Choose(int command);
+  void PutToolDown() { Mouse(WM_RBUTTONDOWN, {5, 5}); }
+  // A hyperlink area from (20, 20) to (150, 60).
+  void AddLink(const std::string& target);
 
   // Runs `look` on the menu that `open` brings up, then dismisses it. False when none comes.
   bool WithMenu(const std::function<void()>& open, std::function<void(HMENU, RECT)> look);

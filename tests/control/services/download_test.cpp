@@ -1,0 +1,274 @@
+#include <filesystem>
+#include <sstream>
+
+#include "drawing/result_codes.h"
+#include "tests/control/input/user_fixture.h"
+#include "tests/control/services/loopback_server.h"
+#include "tests/control/services/service_site.h"
+
+#include <urlmon.h>
+
+namespace korvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr long kPlanBlocks = 2;
+constexpr long kRemoteBlocks = 3;
+// More than a moniker holds back to guess the type of the contents.
+constexpr std::size_t kPiece = 5000;
+
+// Three pieces and a bit, with what tells it from the plan at the very end.
+std::string RemoteDrawing() {
+  DxfBuilder dxf = Plan();
+  dxf.BeginBlock("THIRD").EndBlock();
+  while (dxf.Ascii().size() < 3 * kPiece)
+    dxf.Line({10, 10}, {20, 10});
+  return dxf.Line({50, 150}, {350, 150}).Color(1).Ascii();
+}
+
+// What a browser offers to the controls on a page.
+class CPageBindHost final : public ComObject<IBindHost> {
+ public:
+  explicit CPageBindHost(const std::string& page) {
+    CreateURLMoniker(nullptr, ToWide(page).c_str(), page_.Put());
+  }
+
+  std::vector<std::string> names;
+
+  STDMETHODIMP CreateMoniker(LPOLESTR name, IBindCtx*, IMoniker** moniker, DWORD) override {
+    names.push_back(ToNarrow(name));
+    return CreateURLMoniker(page_.Get(), name, moniker);
+  }
+  STDMETHODIMP MonikerBindToStorage(IMoniker* moniker, IBindCtx* context,
+                                    IBindStatusCallback* callback, REFIID id,
+                                    void** result) override {
+    RegisterBindStatusCallback(context, callback, nullptr, 0);
+    return moniker->BindToStorage(context, nullptr, id, result);
+  }
+  STDMETHODIMP MonikerBindToObject(IMoniker*, IBindCtx*, IBindStatusCallback*, REFIID,
+                                   void** result) override {
+    return Refuse(result, E_NOTIMPL);
+  }
+
+ private:
+  ComPtr<IMoniker> page_;
+};
+
+// The control shows the plan, and has a temporary folder of its own, which must end up empty.
+class DownloadTest : public UserTest {
+ protected:
+  DownloadTest() { SetEnvironmentVariableA("TMP", temp_.Path().c_str()); }
+  ~DownloadTest() override {
+    host_.Release();
+    EXPECT_THAT(TempFiles(), IsEmpty());
+    SetEnvironmentVariableA("TMP", nullptr);
+  }
+
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(temp_.Path())) {
+      names.push_back(file.path().filename().string());
+    }
+    return names;
+  }
+
+  void Ask() { host_.Put(L"DrawingName", server_.Url("/plan.dxf")); }
+
+  // Leaves a download waiting for all but its first piece.
+  void Begin(std::string_view status = "200 OK") {
+    Ask();
+    server_.TakeRequest(host_);
+    server_.SendHead(drawing_.size(), status);
+    server_.Send(drawing_.substr(0, kPiece));
+    ASSERT_TRUE(host_.PumpUntil([&] { return TempFiles().size() == 1; }));
+  }
+
+  void SendRest() {
+    server_.Send(drawing_.substr(kPiece));
+    server_.HangUp();
+  }
+
+  void ExpectGivenUp() {
+    EXPECT_TRUE(host_.PumpUntil([&] { return TempFiles().empty(); }));
+    EXPECT_EQ(host_.Call(L"GetBlockCount"), kPlanBlocks);
+    EXPECT_EQ(host_.Get<long>(L"ReadyState"), READYSTATE_LOADED);
+    EXPECT_THAT(host_.events, IsEmpty());
+  }
+
+  static bool Arrives(ControlHost& host) {
+    return host.PumpUntil([&] { return host.Call(L"GetBlockCount") == kRemoteBlocks; });
+  }
+
+  const std::string drawing_ = RemoteDrawing();
+  TempFolder temp_;
+  LoopbackServer server_;
+};
+
+TEST_F(DownloadTest, ADrawingThatComesInPiecesReplacesTheShownOneWhenItIsWhole) {
+  Begin();
+  EXPECT_THAT(TempFiles(), ElementsAre(testing::StartsWith("Kv")));
+  server_.Send(drawing_.substr(kPiece, kPiece));
+  const std::string file = temp_.PathOf(TempFiles().at(0));
+  EXPECT_TRUE(host_.PumpUntil([&] { return std::filesystem::file_size(file) == 2 * kPiece; }));
+  EXPECT_EQ(host_.Repaint().Count(kRed), 0);
+  EXPECT_EQ(host_.Call(L"GetBlockCount"), kPlanBlocks);
+  EXPECT_THAT(host_.events, IsEmpty());
+
+  server_.Send(drawing_.substr(2 * kPiece));
+  ASSERT_TRUE(Arrives(host_));
+  EXPECT_NEAR(host_.Screenshot().Count(kRed), 300, 3);
+  EXPECT_THAT(TempFiles(), IsEmpty());
+  EXPECT_EQ(host_.Get<long>(L"ReadyState"), READYSTATE_COMPLETE);
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), server_.Url("/plan.dxf"));
+
+  // The state is complete already.
+  Ask();
+  server_.Serve(host_, Plan().Ascii());
+  EXPECT_TRUE(host_.PumpUntil([&] { return host_.Call(L"GetBlockCount") == kPlanBlocks; }));
+  EXPECT_THAT(host_.events, ElementsAre(Event{DISPID_READYSTATECHANGE, {READYSTATE_COMPLETE}}));
+}
+
+TEST_F(DownloadTest, AnEmptyFileIsCompleteAndLeavesNoDrawing) {
+  Ask();
+  server_.Serve(host_, "");
+  EXPECT_TRUE(host_.PumpUntil([&] { return host_.Call(L"GetBlockCount") == kErrorGeneral; }));
+  EXPECT_THAT(Fired(DISPID_READYSTATECHANGE), ElementsAre(ElementsAre(READYSTATE_COMPLETE)));
+  EXPECT_THAT(TempFiles(), IsEmpty());
+}
+
+TEST_F(DownloadTest, AnErrorPageIsNotOpenedEvenIfItIsADrawing) {
+  Begin("404 Not Found");
+  SendRest();
+  ExpectGivenUp();
+}
+
+TEST_F(DownloadTest, OneThatIsCutOffIsNotOpenedAndDoesNotSpoilTheNext) {
+  Begin();
+  server_.HangUp();
+  ExpectGivenUp();
+
+  Begin();
+  SendRest();
+  EXPECT_TRUE(Arrives(host_));
+}
+
+TEST_F(DownloadTest, OneOfUnknownLengthArrives) {
+  Ask();
+  server_.TakeRequest(host_);
+  std::ostringstream answer;
+  answer << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+         << std::hex << drawing_.size() << "\r\n"
+         << drawing_ << "\r\n0\r\n\r\n";
+  server_.Send(answer.str());
+  EXPECT_TRUE(Arrives(host_));
+}
+
+TEST_F(DownloadTest, NamingAnotherDrawingGivesItUp) {
+  Begin();
+  host_.Put(L"DrawingName", plan_);
+  EXPECT_THAT(TempFiles(), IsEmpty());
+  SendRest();
+  ExpectGivenUp();
+
+  Begin();
+  host_.Put(L"DrawingName", server_.Url("/other.dxf"));
+  EXPECT_THAT(TempFiles(), IsEmpty());
+  EXPECT_EQ(server_.Serve(host_, drawing_), "/other.dxf");
+  EXPECT_TRUE(Arrives(host_));
+}
+
+TEST_F(DownloadTest, ReleasingTheControlGivesItUp) {
+  Begin();
+  host_.Release();
+  EXPECT_THAT(TempFiles(), IsEmpty());
+  SendRest();
+
+  // Whatever the moniker still has to say, it says while another control downloads.
+  ControlHost next;
+  next.Put(L"DrawingName", server_.Url("/next.dxf"));
+  server_.Serve(next, drawing_);
+  EXPECT_TRUE(Arrives(next));
+}
+
+TEST_F(DownloadTest, TheHostMayDoAnythingWhenItHearsThatTheDrawingHasArrived) {
+  const auto whenComplete = [&](const std::function<void(ControlHost&)>& react) {
+    auto host = std::make_unique<ControlHost>();
+    host->onEvent = [&](const Event&) { react(*host); };
+    host->Put(L"DrawingName", server_.Url("/plan.dxf"));
+    server_.Serve(*host, drawing_);
+    EXPECT_TRUE(host->PumpUntil([&] { return !host->events.empty(); }));
+    EXPECT_THAT(TempFiles(), IsEmpty());
+    return host;
+  };
+
+  whenComplete([](ControlHost& host) { host.Release(); });
+  whenComplete([](ControlHost& host) {
+    EXPECT_EQ(host.Call(L"ReDraw"), 0);
+    EXPECT_EQ(host.Call(L"GetBlockCount"), kRemoteBlocks);
+  });
+
+  auto host = whenComplete([&](ControlHost& self) { self.Put(L"DrawingName", plan_); });
+  EXPECT_EQ(host->Call(L"GetBlockCount"), kPlanBlocks);
+
+  host = whenComplete([&](ControlHost& self) { self.Put(L"DrawingName", server_.Url("/2.dxf")); });
+  EXPECT_EQ(server_.Serve(*host, drawing_), "/2.dxf");
+  EXPECT_TRUE(Arrives(*host));
+}
+
+TEST_F(DownloadTest, ASavedRelativeNameIsFetchedOnceFromBesideThePageWhenTheWindowComes) {
+  host_.Put(L"DrawingName", "sheets/a.dxf");
+  ComPtr<IStream> saved;
+  CreateStreamOnHGlobal(nullptr, TRUE, saved.Put());
+  host_.As<IPersistStreamInit>()->Save(saved.Get(), TRUE);
+  saved->Seek({}, STREAM_SEEK_SET, nullptr);
+
+  const auto bindHost = MakeComObject<CPageBindHost>(server_.Url("/site/index.html"));
+  ControlHost page({
+      .load = [&](IOleObject& control) { Query<IPersistStreamInit>(&control)->Load(saved.Get()); },
+      .makeSite = SiteOffering(IID_IBindHost, bindHost.Get()),
+  });
+  EXPECT_EQ(server_.Serve(page, drawing_), "/site/sheets/a.dxf");
+  ASSERT_TRUE(Arrives(page));
+
+  page.As<IOleInPlaceObject>()->InPlaceDeactivate();
+  page.Container().Activate(OLEIVERB_INPLACEACTIVATE);
+  page.Put(L"DrawingName", "b.dxf");
+  EXPECT_EQ(server_.TakeRequest(page), "/site/b.dxf");
+  EXPECT_THAT(bindHost->names, ElementsAre("sheets/a.dxf", "b.dxf"));
+}
+
+TEST_F(DownloadTest, AFileNamedWithSlashesIsReadFromACopy) {
+  std::string path = folder_.Write("near.dxf", drawing_);
+  std::ranges::replace(path, '\\', '/');
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.Path());
+  for (const std::string& name : {path, "file:///" + path, std::string("./near.dxf")}) {
+    host_.Open(plan_);
+    host_.Put(L"DrawingName", name);
+    EXPECT_TRUE(Arrives(host_)) << name;
+  }
+  std::filesystem::current_path(before);
+  EXPECT_EQ(folder_.Read("near.dxf"), drawing_);
+}
+
+TEST_F(DownloadTest, TheShownDrawingKeepsItsMarkupAndADownloadLeavesNone) {
+  host_.Put(L"SaveRedlineOnExit", true);
+  host_.Call(L"AddRedText", {20, 20, 200, 60, "Check the post"});
+  Begin();
+  EXPECT_FALSE(host_.Get<bool>(L"SaveRedlineOnExit"));
+  SendRest();
+  ASSERT_TRUE(Arrives(host_));
+  EXPECT_THAT(folder_.Read("plan.rmf"), testing::HasSubstr("Check the post"));
+
+  host_.Call(L"AddRedLine", {0, 0, 50, 50});
+  host_.Call(L"SaveRedline");
+  host_.Release();
+  for (const auto& file : std::filesystem::directory_iterator(folder_.Path())) {
+    EXPECT_NE(file.path().extension(), ".rmp");
+  }
+}
+
+}  // namespace
+}  // namespace korvo::test

@@ -1,0 +1,113 @@
+#include "tests/control/services/file_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/file.h"
+#include "platform/win32/gdi_object.h"
+
+#include <winspool.h>
+
+namespace korvo::test {
+namespace {
+
+constexpr char kName[] = "Korvo test printer";
+constexpr char kJobFile[] = "job.ps";
+
+constexpr char kDescription[] = R"ppd(*PPD-Adobe: "4.3"
+*NickName: "Korvo test printer"
+*LanguageLevel: "2"
+*ColorDevice: True
+*DefaultResolution: 300dpi
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize [595 842]>> setpagedevice"
+*CloseUI: *PageSize
+*ImageableArea A4/A4: "18 18 577 824"
+*PaperDimension A4/A4: "595 842"
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)ppd";
+
+// The spooler's structures take text that is not const, and leave it alone.
+char* Text(const char* text) {
+  return const_cast<char*>(text);
+}
+
+void RemovePrinter() {
+  HANDLE printer = nullptr;
+  if (OpenPrinterA(Text(kName), &printer, nullptr)) {
+    DeletePrinter(printer);
+    ClosePrinter(printer);
+  }
+  WriteProfileStringA("windows", "device", nullptr);
+}
+
+}  // namespace
+
+FilePrinter::FilePrinter() {
+  RemovePrinter();  // of a run that was broken off
+
+  const std::string description = folder_.Write("korvo_test.ppd", kDescription);
+  DRIVER_INFO_3A driver{};
+  driver.cVersion = 3;
+  driver.pName = Text(kName);
+  driver.pDriverPath = driver.pConfigFile = Text("wineps.drv");
+  driver.pDataFile = Text(description.c_str());
+  driver.pDefaultDataType = Text("RAW");
+  EXPECT_TRUE(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
+                                  APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY));
+
+  const std::string port = folder_.PathOf(kJobFile);
+  PRINTER_INFO_2A printer{};
+  printer.pPrinterName = printer.pDriverName = Text(kName);
+  printer.pPortName = Text(port.c_str());
+  printer.pPrintProcessor = Text("WinPrint");
+  printer.pDatatype = Text("RAW");
+  EXPECT_TRUE(ClosePrinter(AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer))));
+  EXPECT_TRUE(SetDefaultPrinterA(kName));
+}
+
+FilePrinter::~FilePrinter() {
+  RemovePrinter();
+}
+
+Point FilePrinter::PageSize() const {
+  const OwnedDC dc(CreateDCA(nullptr, kName, nullptr, nullptr));
+  return {GetDeviceCaps(dc.get(), HORZRES), GetDeviceCaps(dc.get(), VERTRES)};
+}
+
+std::string FilePrinter::TakeJob() const {
+  const std::string job = folder_.Read(kJobFile);
+  RemoveFile(folder_.PathOf(kJobFile));
+  return job;
+}
+
+// The driver writes one operator to a line, and may set the colour after the path.
+std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color) {
+  std::vector<PrintedLine> strokes;
+  std::vector<PrintedLine> path;
+  ColorRef current = kBlack;
+  Point position;
+  std::istringstream lines(postScript);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream operands(line);
+    if (line.ends_with(" setrgbcolor")) {
+      double red = 0, green = 0, blue = 0;
+      operands >> red >> green >> blue;
+      current = Rgb(std::lround(255 * red), std::lround(255 * green), std::lround(255 * blue));
+    } else if (line.ends_with(" moveto") || line.ends_with(" lineto")) {
+      const Point from = position;
+      operands >> position.x >> position.y;
+      if (line.ends_with(" lineto")) path.push_back({from, position});
+    } else if (line == "stroke") {
+      if (current == color) strokes.insert(strokes.end(), path.begin(), path.end());
+      path.clear();
+    }
+  }
+  return strokes;
+}
+
+}  // namespace korvo::test

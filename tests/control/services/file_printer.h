@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dc.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvo::test {
+
+// A straight piece of a path on paper, in the printer's dots.
+struct PrintedLine {
+  Point from;
+  Point to;
+};
+
+// The default printer for the length of a test: Wine's PostScript driver, writing to a file.
+class FilePrinter {
+ public:
+  FilePrinter();
+  ~FilePrinter();
+  FilePrinter(const FilePrinter&) = delete;
+  FilePrinter& operator=(const FilePrinter&) = delete;
+
+  // The part of a sheet that it can print on.
+  Point PageSize() const;
+
+  // The PostScript of the last job; empty when there has been none since the last call.
+  std::string TakeJob() const;
+
+ private:
+  TempFolder folder_;
+};
+
+// Those of one colour, in the order of their drawing.
+std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color);
+
+}  // namespace korvo::test
