@@ -19,9 +19,9 @@ Sub OpenDrawing
 End Sub
 
 failures = 0
-drawing = WScript.Arguments(0)
+drawing = Replace(WScript.Arguments(0), "/", "\")  ' with slashes it would be a URL
 Set files = CreateObject("Scripting.FileSystemObject")
-redlineFile = "C:\Temp\" & Replace(Mid(drawing, InStrRev(drawing, "/") + 1), ".dxf", ".rmf")
+redlineFile = "C:\Temp\" & Replace(Mid(drawing, InStrRev(drawing, "\") + 1), ".dxf", ".rmf")
 If files.FileExists(redlineFile) Then files.DeleteFile redlineFile
 xs = Array(10, 50, 90)
 ys = Array(10, 60.0, "20")

@@ -14,9 +14,10 @@ Commands operator+(Commands first, const Commands& second) {
   return first;
 }
 
-const Commands kAlways = {ID_PROPERTIES, ID_HELP_CONTENTS, ID_HELP_ABOUT};
-const Commands kOfDrawing = {ID_DRAWING_REDRAW,  ID_DRAWING_INFO, ID_EDIT_LAYERS,
-                             ID_EDIT_NAMED_VIEW, ID_EDIT_BLOCKS,  ID_EDIT_COPY};
+const Commands kAlways = {ID_PROPERTIES,   ID_HELP_CONTENTS,   ID_HELP_ABOUT,
+                          ID_LINK_GO_BACK, ID_LINK_GO_FORWARD, ID_WELCOME};
+const Commands kOfDrawing = {ID_DRAWING_REDRAW,  ID_DRAWING_PRINT, ID_DRAWING_INFO, ID_EDIT_LAYERS,
+                             ID_EDIT_NAMED_VIEW, ID_EDIT_BLOCKS,   ID_EDIT_COPY};
 const Commands kOfViewport = {
     ID_EDIT_VIEW_POINT, ID_EDIT_RESTORE_VIEWPORT, ID_ZOOM_WINDOW, ID_ZOOM_EXTENTS,
     ID_ZOOM_SCALE,      ID_ZOOM_LIMITS,           ID_ZOOM_IN,     ID_ZOOM_OUT,
