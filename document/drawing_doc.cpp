@@ -58,8 +58,8 @@ void CDrawingDoc::Open(std::string name, DrawingSource source) {
 void CDrawingDoc::Close() {
   if (redlineFile_ && source_ == DrawingSource::kDownload) {
     redlineFile_->Remove();
-  } else if (settings_.saveRedlineOnExit) {
-    WriteRedlineFile();
+  } else if (redlineFile_ && settings_.saveRedlineOnExit) {
+    redlineFile_->WriteOnClosing(Contents());
   }
   redlineFile_.reset();
   drawing_.reset();

@@ -1,6 +1,7 @@
 #include "document/redline_file.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,12 @@ bool KeepBackup(const std::string& path, const std::vector<std::uint8_t>& bytes)
   return WriteWholeFile(backup, bytes);
 }
 
+// New records go to the end of their section.
+bool Holds(const std::optional<RedlineWork>& keeper, const std::optional<RedlineWork>& work) {
+  return keeper && work && keeper->namedViews.starts_with(work->namedViews) &&
+         keeper->markup.starts_with(work->markup);
+}
+
 }  // namespace
 
 CRedlineFile::CRedlineFile(std::string drawingPath, std::string_view drawingName)
@@ -56,6 +63,7 @@ CRedlineFile::CRedlineFile(std::string drawingPath, std::string_view drawingName
       path_(RedlinePathOf(drawingPath_)) {}
 
 void CRedlineFile::Read(const RedlineContents& contents) {
+  if (!FileExists(path_)) knownFile_.emplace();
   std::optional<Bytes> bytes = ReadWholeFile(path_, kMaxFileLength);
   if (!bytes) return;
   const std::optional<ByteSpan> rest = DecodeUpToLayers(*bytes, drawingName_, contents);
@@ -69,27 +77,46 @@ bool CRedlineFile::ReadLayers(CDrawingState& state) {
   if (unfinishedFile_.empty()) return false;
   const LayerOutcome outcome =
       DecodeLayers(ByteSpan(unfinishedFile_).subspan(layersPosition_), state);
-  if (outcome != LayerOutcome::kUnfit) knownFile_ = std::exchange(unfinishedFile_, {});
+  if (outcome == LayerOutcome::kUnfit) return false;
+  knownFile_ = WorkIn(std::exchange(unfinishedFile_, {}), drawingName_);
   return outcome == LayerOutcome::kChanged;
 }
 
 bool CRedlineFile::Write(const RedlineContents& contents) {
-  Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  const Bytes bytes = EncodeRedlineFile(drawingName_, contents);
   if (!Replace(path_, bytes)) return false;
-  knownFile_ = std::move(bytes);
+  knownFile_ = WorkIn(bytes, drawingName_);
   return true;
 }
 
+void CRedlineFile::WriteOnClosing(const RedlineContents& contents) try {
+  const Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  const std::optional<RedlineWork> work = WorkIn(bytes, drawingName_);
+  const std::optional<RedlineWork> stored =
+      WorkIn(ReadWholeFile(path_, kMaxFileLength).value_or(Bytes()), drawingName_);
+  const bool hasNewWork = !Holds(knownFile_, work) && !Holds(stored, work);
+  const bool overtaken = knownFile_ && stored && !IsExpendable(stored, work);
+  if (overtaken && !hasNewWork) return;
+  const bool written = Replace(path_, bytes);
+  if (!written && hasNewWork && work && !work->markup.empty()) KeepBackup(path_, bytes);
+} catch (const std::bad_alloc&) {
+  // The file stays as it was, and closing goes on.
+}
+
 bool CRedlineFile::WriteCopy(const RedlineContents& contents) {
-  Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  const Bytes bytes = EncodeRedlineFile(drawingName_, contents);
   if (!Replace(CopyPathOf(drawingName_), bytes)) return false;
-  knownCopy_ = std::move(bytes);
+  knownCopy_ = WorkIn(bytes, drawingName_);
   return true;
 }
 
 void CRedlineFile::Remove() {
-  if (!knownFile_.empty()) RemoveFile(path_);
-  knownFile_.clear();
+  if (std::exchange(knownFile_, std::nullopt)) RemoveFile(path_);
+}
+
+bool CRedlineFile::IsExpendable(const std::optional<RedlineWork>& stored,
+                                const std::optional<RedlineWork>& work) const {
+  return Holds(work, stored) || Holds(knownFile_, stored) || Holds(knownCopy_, stored);
 }
 
 bool CRedlineFile::Replace(const std::string& path, const Bytes& bytes) const {
@@ -98,8 +125,9 @@ bool CRedlineFile::Replace(const std::string& path, const Bytes& bytes) const {
     const std::optional<Bytes> earlier = ReadWholeFile(path, kMaxFileLength);
     if (!earlier) return false;
     if (*earlier == bytes) return true;
-    const bool known = *earlier == knownFile_ || *earlier == knownCopy_;
-    if (!known && !KeepBackup(path, *earlier)) return false;
+    const bool expendable = earlier->empty() || IsExpendable(WorkIn(*earlier, drawingName_),
+                                                             WorkIn(bytes, drawingName_));
+    if (!expendable && !KeepBackup(path, *earlier)) return false;
   }
   CreateFolder(std::string(SplitPath(path).folder));
   return WriteWholeFile(path, bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,8 @@
 namespace korvo {
 
 // The redline file of one open drawing. Whatever fails, it loses no markup: a file is replaced only
-// by a complete one, and one whose contents did not come from or go through this object is first
-// kept as a backup. The drawing itself is never written or removed.
+// by a complete one, and is first kept as a backup if it is damaged or holds work that the user has
+// not had in hand. The drawing itself is never written or removed.
 class CRedlineFile {
  public:
   // `drawingName` is what the user calls the drawing: its path, or the URL that it came from.
@@ -25,14 +26,20 @@ class CRedlineFile {
 
   // Into the folder that the profile names for redline files.
   bool Write(const RedlineContents& contents);
+  // The same when nobody will hear of a failure: new markup that cannot go into the file goes into
+  // a backup. With nothing new to add, it leaves alone what another viewer has saved meanwhile.
+  void WriteOnClosing(const RedlineContents& contents);
   // A further file, in the folder that the profile names for saved redline files.
   bool WriteCopy(const RedlineContents& contents);
-  // Removes the file if it is one that this object read in full or wrote.
+  // Removes the file, unless this object has never known what it holds.
   void Remove();
 
  private:
   using Bytes = std::vector<std::uint8_t>;
 
+  // Whether a file may be replaced by one with `work` and leave no backup.
+  bool IsExpendable(const std::optional<RedlineWork>& stored,
+                    const std::optional<RedlineWork>& work) const;
   bool Replace(const std::string& path, const Bytes& bytes) const;
 
   std::string drawingPath_;
@@ -41,9 +48,9 @@ class CRedlineFile {
   // A file that has been read but for its layers, and where they start.
   Bytes unfinishedFile_;
   std::size_t layersPosition_ = 0;
-  // The latest that was read in full or written; empty when there is none.
-  Bytes knownFile_;
-  Bytes knownCopy_;
+  // What the file and the copy held when they were last read in full or written.
+  std::optional<RedlineWork> knownFile_;
+  std::optional<RedlineWork> knownCopy_;
 };
 
 }  // namespace korvo

@@ -19,8 +19,16 @@ constexpr std::string_view kNamedViewsTag = "NamedViews";
 constexpr std::string_view kLayersTag = "Layers";
 constexpr std::string_view kTrailerTag = "HyperLink Entities";
 
+constexpr std::size_t kSettingsSize = 16;
+constexpr std::size_t kTileRecordSize = 130;
+constexpr std::size_t kLayerRecordSize = 5;
+
 bool ReadTag(ByteCursor& file, std::string_view tag) {
   return AsText(file.Bytes(tag.size())) == tag;
+}
+
+bool ReadSignatures(ByteCursor& file) {
+  return ReadTag(file, kProgramSignature) && ReadTag(file, kFileSignature);
 }
 
 // The header
@@ -34,7 +42,7 @@ void WriteHeader(ByteWriter& file, std::string_view drawingName, const RedlineCo
 }
 
 bool ReadHeader(ByteCursor& file, std::string_view drawingName, const RedlineContents& contents) {
-  if (!ReadTag(file, kProgramSignature) || !ReadTag(file, kFileSignature)) return false;
+  if (!ReadSignatures(file)) return false;
   const std::string_view storedName = AsText(file.Bytes(drawingName.size()));
   const double ltscale = file.Double();
   const bool enableLtscale = file.U8() != 0;
@@ -87,22 +95,31 @@ bool IsFinite(const View& view) {
                      [](double number) { return std::isfinite(number); });
 }
 
+void WriteView(ByteWriter& file, const View& view) {
+  file.Double(view.height);
+  WriteAim(file, view);
+  file.Double(view.aspect);
+}
+
+View ReadView(ByteCursor& file) {
+  View view;
+  view.height = file.Double();
+  ReadAim(file, view);
+  view.aspect = file.Double();
+  return view;
+}
+
 void WriteViewports(ByteWriter& file, const CDrawingState& state) {
   file.Text(kViewportsTag).I32(state.tiles.Count());
   for (const CViewport& tile : state.tiles) {
-    file.Double(tile.view.height);
-    WriteAim(file, tile.view);
-    file.Double(tile.view.aspect);
+    WriteView(file, tile.view);
   }
 }
 
 bool ReadViewports(ByteCursor& file, CDrawingState& state) {
   if (!ReadTag(file, kViewportsTag) || file.I32() != state.tiles.Count()) return false;
   for (CViewport& tile : state.tiles) {
-    View view;
-    view.height = file.Double();
-    ReadAim(file, view);
-    view.aspect = file.Double();
+    const View view = ReadView(file);
     if (!file.Ok()) return false;
     if (!IsFinite(view)) continue;
     tile.view = view;
@@ -150,6 +167,13 @@ void WriteLayers(ByteWriter& file, const CDrawingState& state) {
   }
 }
 
+bool SkipSection(ByteCursor& file, std::string_view tag, std::size_t recordSize) {
+  if (!ReadTag(file, tag)) return false;
+  const int count = file.I32();
+  if (file.Require(count, recordSize)) file.Skip(count * recordSize);
+  return file.Ok();
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
@@ -189,6 +213,29 @@ LayerOutcome DecodeLayers(ByteSpan rest, CDrawingState& state) {
     layer.linetype = file.I16();
   }
   return LayerOutcome::kChanged;
+}
+
+std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName) {
+  ByteCursor file(bytes);
+  if (!ReadSignatures(file)) return std::nullopt;
+  file.Skip(drawingName.size() + kSettingsSize);
+  if (!SkipSection(file, kViewportsTag, kTileRecordSize)) return std::nullopt;
+
+  // Only reading these two sections shows where they end.
+  CDrawingState scratch;
+  const std::size_t viewsStart = file.Position();
+  if (!ReadNamedViews(file, scratch)) return std::nullopt;
+  const std::size_t markupStart = file.Position();
+  if (!CRedlineManager(scratch).Read(file)) return std::nullopt;
+  const std::size_t markupEnd = file.Position();
+  if (!SkipSection(file, kLayersTag, kLayerRecordSize)) return std::nullopt;
+
+  const auto records = [bytes](std::string_view tag, std::size_t start, std::size_t end) {
+    const std::size_t behindCount = start + tag.size() + sizeof(std::uint16_t);
+    return std::string(AsText(bytes).substr(behindCount, end - behindCount));
+  };
+  return RedlineWork{records(kNamedViewsTag, viewsStart, markupStart),
+                     records(CRedlineManager::kSectionTag, markupStart, markupEnd)};
 }
 
 }  // namespace korvo

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +36,15 @@ enum class LayerOutcome { kUnfit, kUnchanged, kChanged };
 
 // Restores all of the layers or none.
 LayerOutcome DecodeLayers(ByteSpan rest, CDrawingState& state);
+
+// What a user has made, as the records of a file. The rest only says how the drawing was last
+// shown.
+struct RedlineWork {
+  std::string namedViews{};
+  std::string markup{};
+};
+
+// None for a damaged file. The file need not fit the drawing.
+std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName);
 
 }  // namespace korvo

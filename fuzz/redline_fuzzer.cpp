@@ -33,6 +33,7 @@ void Edit(CRedlineManager& markup, CDC& dc) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string drawing = Workspace().Write(kMarkedDrawing, MarkedDrawing());
 
+  WorkIn({data, size}, kMarkedDrawing);
   Viewer viewer(drawing);
   Restore({data, size}, viewer);
   viewer.Paint();
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   viewer.LookAround();
 
   Viewer reader(drawing);
-  if (!Restore(written, reader)) std::abort();
+  if (!Restore(written, reader) || !WorkIn(written, kMarkedDrawing)) std::abort();
   return 0;
 }
 

@@ -12,8 +12,6 @@
 namespace korvo {
 namespace {
 
-constexpr std::string_view kSectionTag = "RedLine Entities";
-
 // Scripts and the file hold identifiers and counts in 16 bits.
 constexpr int kMaxObjects = INT16_MAX;
 

@@ -87,6 +87,7 @@ class CRedlineManager {
   ResultCode GetCount() const;
 
   // The markup section of the redline file. What was read before a failure stays stored.
+  static constexpr std::string_view kSectionTag = "RedLine Entities";
   void Write(ByteWriter& file) const;
   bool Read(ByteCursor& file);
 

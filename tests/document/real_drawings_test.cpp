@@ -9,7 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "document/preview_file.h"
 #include "platform/text.h"
+#include "tests/support/temp_folder.h"
 #include "tools/dump/draw.h"
 #include "tools/dump/listing.h"
 
@@ -137,6 +139,24 @@ TEST_F(RealDrawings, TheDxfFormOfARelease13DrawingHasAllTheGeometryOfItsDwgForm)
       EXPECT_TRUE(known.contains(entity)) << entity;
     }
   }
+}
+
+TEST_F(RealDrawings, TheStoredPreviewOfARelease13DrawingBecomesABitmapFile) {
+  const std::string dwg = folder_ + "r13-dwg/example_r13.dwg";
+  if (!std::ifstream(dwg)) GTEST_SKIP();
+
+  const test::TempFolder output;
+  ASSERT_TRUE(MakePreviewBmp(dwg, output.PathOf("preview.bmp")));
+  const std::string bitmap = output.Read("preview.bmp");
+  constexpr std::size_t kPixelOffset = 14 + 40 + 4 * 256;  // both headers and the colours
+  ByteCursor header(AsBytes(bitmap));
+  EXPECT_EQ(header.FixedText(2), "BM");
+  EXPECT_EQ(header.U32(), bitmap.size());
+  header.Skip(4);
+  EXPECT_EQ(header.U32(), kPixelOffset);
+  header.Skip(4);
+  const std::size_t rowSize = (header.U32() + 3) / 4 * 4;
+  EXPECT_EQ(kPixelOffset + rowSize * header.U32(), bitmap.size());
 }
 
 }  // namespace

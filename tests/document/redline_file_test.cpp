@@ -240,11 +240,16 @@ TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   const std::string whole = SaveOneLine();
   const std::size_t markupEnd = whole.find("Layers");
-  for (std::size_t length = 1; length < whole.find("HyperLink"); ++length) {
+  const std::size_t trailerStart = whole.find("HyperLink");  // which is never read
+  for (std::size_t length = 1; length < whole.size(); ++length) {
     markupFolder_.Write("plan.rmf", whole.substr(0, length));
     Show(plan_);
     ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
     document_.Close();
+    if (length >= trailerStart) {
+      ASSERT_THAT(Files(), ElementsAre("plan.rmf")) << length;
+      continue;
+    }
     ASSERT_EQ(markupFolder_.Read("plan.rmf.bak"), whole.substr(0, length));
     std::filesystem::remove(markupFolder_.PathOf("plan.rmf.bak"));
   }
@@ -271,14 +276,71 @@ TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
   EXPECT_EQ(Files().size(), 3u);
 }
 
-TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileIsKept) {
-  const std::string theirs = SaveOneLine();
-  std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
+  const std::string oneLine = SaveOneLine();
   Show(plan_);
-  document_.WriteRedlineFile();
-  markupFolder_.Write("plan.rmf", theirs);
+  Markup().ModifyLine(0, {5, 5}, {50, 50});
   document_.Close();
+  const std::string theirs = markupFolder_.Read("plan.rmf");
+
+  for (const bool hadAFile : {false, true}) {
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+    if (hadAFile) markupFolder_.Write("plan.rmf", oneLine);
+    Show(plan_);
+    markupFolder_.Write("plan.rmf", theirs);
+    document_.Close();
+    EXPECT_EQ(markupFolder_.Read("plan.rmf"), theirs);
+    EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+  }
+
+  markupFolder_.Write("plan.rmf", oneLine);
+  Show(plan_);
+  Markup().AddBox({0, 0}, {9, 9});
+  markupFolder_.Write("plan.rmf", theirs);
+  Show(plan_);
+  EXPECT_EQ(Markup().GetType(1), 105);
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), theirs);
+}
+
+TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
+  Show(plan_);
+  settings_.openWithRedline = false;
+  Show(plan_);
+  State().tiles.GetAt(0).view.height = 3;
+  settings_.openWithRedline = true;
+  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  Markup().AddLine({0, 0}, {9, 9});
+  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Layer("NEW").Ascii()));
+  EXPECT_EQ(Markup().GetCount(), 1);
+
+  // A copy from an earlier day, whose markup the user has since deleted.
+  setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.Path().c_str(), 1);
+  ASSERT_TRUE(document_.WriteRedlineCopy());
+  Show(plan_);
+  Markup().DeleteAll();
+  ASSERT_TRUE(document_.WriteRedlineCopy());
+  State().namedViews.push_back({"DOOR", {}, 1, false});
+  settings_.openWithRedline = false;
+  Show(plan_);
+  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
+
+  document_.Close();
+  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr("DOOR"));
+}
+
+TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
+  constexpr std::uintmax_t kTooLongToRead = 100 << 20;
+  const std::string oneLine = SaveOneLine();
+  std::filesystem::resize_file(markupFolder_.PathOf("plan.rmf"), kTooLongToRead);
+  Show(plan_);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+
+  Show(plan_);
+  Markup().AddLine({0, 0}, {100, 100});
+  document_.Close();
+  EXPECT_EQ(std::filesystem::file_size(markupFolder_.PathOf("plan.rmf")), kTooLongToRead);
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), oneLine);
 }
 
 TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {
@@ -290,18 +352,22 @@ TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {
 
 TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
   const std::string earlier = SaveOneLine();
+  const std::string text(100, 'x');
+  settings_.saveRedlineOnExit = false;
   for (const bool read : {true, false}) {
+    markupFolder_.Write("plan.rmf", earlier);
     settings_.openWithRedline = read;
-    settings_.saveRedlineOnExit = false;
     Show(plan_);
-    Markup().AddText({0, 0}, {9, 9}, "more than the line");
-    for (rlim_t room = 0; room < earlier.size(); ++room) {
-      const bool written = (ScopedFullDisk(room), document_.WriteRedlineFile());
-      ASSERT_FALSE(written) << room;
+    Markup().AddText({0, 0}, {9, 9}, text);
+    rlim_t room = 0;
+    for (; !(ScopedFullDisk(room), document_.WriteRedlineFile()); ++room) {
+      ASSERT_LT(room, 2 * earlier.size());
       ASSERT_EQ(markupFolder_.Read("plan.rmf"), earlier);
-      ASSERT_THAT(Files(), ElementsAre("plan.rmf"));
+      ASSERT_EQ(Files().size(), !read && room >= earlier.size() ? 2u : 1u) << room;
     }
+    EXPECT_EQ(markupFolder_.Read("plan.rmf").size(), room);
   }
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), earlier);
 }
 
 TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
