@@ -133,21 +133,22 @@ def annotate(part):
           r"Angles \U+00B10.5\U+00B0.")
 
 
-def viewport(part, number, center, size, view_center, view_height):
+def viewport(part, number, center, size, view_center, view_height, frozen_layers=()):
     view = (1010, 0.0, 1020, 0.0, 1030, 0.0, 1010, 0.0, 1020, 0.0, 1030, 1.0,
             *[value for real in (0, view_height, *view_center, 50, 0, 0) for value in (1040, float(real))],
             *[value for mode in (0, 1000, 1, 1, 0, 0, 0, 0) for value in (1070, mode)],
             *[value for real in (0, 0, 0, 1, 1, 0, 0) for value in (1040, float(real))], 1070, 0)
     part.add("VIEWPORT", "AcDbViewport", *point(10, center), 40, float(size[0]), 41, float(size[1]),
              68, number, 69, number, 1001, "ACAD", 1000, "MVIEW", 1002, "{", 1070, 16, *view,
-             1002, "{", 1002, "}", 1002, "}")
+             1002, "{", *[value for name in frozen_layers for value in (1003, name)], 1002, "}",
+             1002, "}")
 
 
 def draw_sheet(part):
     part.layer, part.paper_space = "SHEET", True
     viewport(part, 1, (210, 148.5), (420, 297), (210, 148.5), 297)
     viewport(part, 2, (162, 165), (288, 220), (66, -8), 220)
-    viewport(part, 3, (360, 225), (88, 100), (0, 2), 50)
+    viewport(part, 3, (358, 225), (96, 100), (0, 0), 50, ("CONSTRUCTION", "NOTES"))
     part.polyline([(10, 10), (410, 10), (410, 287), (10, 287)], True, 0.7)
     part.box(250, 10, 410, 45)
     part.line((250, 24), (410, 24))
