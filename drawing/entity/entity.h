@@ -130,6 +130,8 @@ class CEntity {
   // The counterclockwise turn from one angle to another: under two full turns.
   static double SweepBetween(double startAngle, double endAngle);
 
+  // Measures a point as the primitives do, without drawing it.
+  void AddToExtents(const Point3D& point);
   // The box, while it is still growing; else null.
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
@@ -137,6 +139,7 @@ class CEntity {
   bool IsShownIn(bool paperSpace) const;
   bool IsOutOfView() const;
   Point3D ThicknessVector() const;
+  bool IsMeasuring() const;
   void Measure(const Point3D& point);
   Point3D ProjectPoint(const Point3D& point);
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;

@@ -10,6 +10,10 @@
 
 namespace korvo {
 
+bool CEntity::IsMeasuring() const {
+  return !extentsDone_ || state_->insert.measuredBox != nullptr;
+}
+
 // The point is in the coordinates of the container.
 void CEntity::Measure(const Point3D& point) {
   if (!point.IsFinite()) return;
@@ -20,10 +24,14 @@ void CEntity::Measure(const Point3D& point) {
   }
 }
 
+void CEntity::AddToExtents(const Point3D& point) {
+  if (IsMeasuring()) Measure(OcsToWcs(point));
+}
+
 // To the screen, growing the boxes that are being measured on the way.
 Point3D CEntity::ProjectPoint(const Point3D& point) {
   const Point3D placed = OcsToWcs(point);
-  if (!extentsDone_ || state_->insert.measuredBox != nullptr) Measure(placed);
+  if (IsMeasuring()) Measure(placed);
   return state_->currentViewport->WorldToScreen(placed);
 }
 
@@ -68,7 +76,7 @@ void CEntity::DrawDashedSegment(const Point3D& from, const Point3D& to,
 }
 
 void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
-  Measure(OcsToWcs(from));
+  AddToExtents(from);
   extentsDone_ = true;
   InsertContext unmeasured = state_->insert;
   unmeasured.measuredBox = nullptr;

@@ -148,10 +148,15 @@ double CTextStringEntity::NominalLength() const {
 void CTextStringEntity::DrawSubstitute(const Point3D& start, bool asBox) {
   const TextAxes axes = Axes();
   const Point3D end = start + axes.along * NominalLength();
+  const Point3D rise = axes.up * Text().height;
   ResolveColor();
   DrawThickSegment(start, end);
-  if (!asBox) return;
-  const Point3D rise = axes.up * Text().height;
+  if (!asBox) {
+    // Zoomed to the extents, the letters may show after all.
+    AddToExtents(start + rise);
+    AddToExtents(end + rise);
+    return;
+  }
   DrawThickSegment(start, start + rise);
   DrawThickSegment(start + rise, end + rise);
   DrawThickSegment(end, end + rise);

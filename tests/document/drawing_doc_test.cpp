@@ -79,10 +79,16 @@ TEST_F(Document, ViewWithoutSizeFallsBackOnTheMeasuredExtents) {
   }
 }
 
-TEST_F(Document, ViewWithoutSizeComesToHoldTheTopsOfTheLetters) {
-  dxf.Line({0, 0}, {50, 0}).Text({0, 10}, 5, "E");
-  Open();
-  EXPECT_DOUBLE_EQ(State().extents.max.y, 15);
+TEST_F(Document, ExtentsHoldTheTopsOfLettersThatTheFirstViewCannotShow) {
+  DxfBuilder withoutView("AC1012");
+  withoutView.Entity("MTEXT", {{10, Point3D{0, 15}}, {40, 5.0}, {71, 1}, {1, "E"}});
+  DxfBuilder fromAfar;
+  fromAfar.ActiveViewport({0, 0}, 1e6).Text({0, 10}, 5, "E");
+  for (const DxfBuilder& drawing : {withoutView, fromAfar}) {
+    dxf = drawing;
+    Open();
+    EXPECT_NEAR(State().extents.max.y, 15, 1e-9);
+  }
 }
 
 TEST_F(Document, DefaultTileIsAsHighAsTheHeadersExtents) {

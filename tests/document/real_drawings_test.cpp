@@ -79,6 +79,13 @@ class RealDrawings : public testing::Test {
     return geometry;
   }
 
+  // The last line of the report of a paint.
+  std::string Strokes(const std::string& file) const {
+    std::ostringstream report;
+    EXPECT_EQ(dump::Draw(folder_ + file, report), ReaderError::kNone);
+    return report.str().substr(report.str().find("strokes"));
+  }
+
   std::string folder_;
 };
 
@@ -121,6 +128,7 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
     const std::vector<std::string> geometry = Geometry(one);
     EXPECT_GT(geometry.size(), 10u);
     EXPECT_EQ(geometry, Geometry(other)) << one;
+    EXPECT_EQ(Strokes(one), Strokes(other)) << one;
   }
 }
 
