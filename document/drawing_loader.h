@@ -21,8 +21,6 @@ class CDrawingLoader : public CEntitySink {
   // Why Open failed; after a successful one, why the reader's last operation did.
   ReaderError GetError() const { return reader_ ? reader_->GetError() : lastError_; }
 
-  bool HasReader() const { return reader_ != nullptr; }
-
   // All that follows needs a successful Open. CDrawingReader says what each does.
   CDrawingReader& GetReader() const { return *reader_; }
 

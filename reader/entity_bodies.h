@@ -121,13 +121,11 @@ struct InsertRecord : RecordOfKind<EntityKind::kInsert> {
 
 struct PolylineRecord : RecordOfKind<EntityKind::kPolyline> {
   static constexpr std::int16_t kClosed = 1;  // a mesh: closed in M
-  static constexpr std::int16_t kCurveFit = 2;
   static constexpr std::int16_t kSplineFit = 4;
   static constexpr std::int16_t k3D = 8;
   static constexpr std::int16_t kPolygonMesh = 16;
   static constexpr std::int16_t kClosedInN = 32;
   static constexpr std::int16_t kPolyfaceMesh = 64;
-  static constexpr std::int16_t kContinuousPattern = 128;
 
   Point3D elevationPoint;
   double startWidth = 0.0;
