@@ -13,10 +13,14 @@ namespace {
 std::vector<COleObjectFactory> Factories() {
   return {
       COleObjectFactory::ForControl<CKorvoCtrl>(),
-      COleObjectFactory::ForPropertyPage<CGeneralPage>(kGeneralPageId, IDS_GENERAL_PAGE),
-      COleObjectFactory::ForPropertyPage<CMyPropertyPage2>(kConfigurePageId, IDS_CONFIGURE_PAGE),
-      COleObjectFactory::ForPropertyPage<CConfigure>(kLtscalePageId, IDS_LTSCALE_PAGE),
-      COleObjectFactory::ForPropertyPage<CColorPage>(kColorPageId, IDS_COLOR_PAGE),
+      COleObjectFactory::ForPropertyPage<CGeneralPage>(
+          {kGeneralPageId, L"KORVO.GeneralPage.32", IDS_GENERAL_PAGE}),
+      COleObjectFactory::ForPropertyPage<CMyPropertyPage2>(
+          {kConfigurePageId, L"KORVO.CMyPropertyPage2.32", IDS_CONFIGURE_PAGE}),
+      COleObjectFactory::ForPropertyPage<CConfigure>(
+          {kLtscalePageId, L"KORVO.CConfigure.32", IDS_LTSCALE_PAGE}),
+      COleObjectFactory::ForPropertyPage<CColorPage>(
+          {kColorPageId, L"KORVO.ColorPage.32", IDS_COLOR_PAGE}),
   };
 }
 

@@ -4,15 +4,13 @@
 #include <iterator>
 
 #include "control/dialogs/dialogs.h"
-#include "control/methods.h"
+#include "control/methods/methods.h"
 #include "res/resource.h"
 
 namespace korvo {
 
 constinit const ControlClass CKorvoCtrl::kClass = {
-    .classId = kKorvoClassId,
-    .progId = L"KORVO50.KorvoCtrl.1",
-    .userTypeNameId = IDS_USER_TYPE_NAME,
+    .names = {kKorvoClassId, L"KORVO50.KorvoCtrl.1", IDS_USER_TYPE_NAME},
     .toolboxBitmapId = IDB_TOOLBOX,
     .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
                   OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
@@ -28,6 +26,7 @@ CKorvoCtrl::~CKorvoCtrl() = default;
 
 DispatchMap CKorvoCtrl::GetDispatchMap() const {
   static const std::vector<DispatchEntry> kEntries = [] {
+    using namespace methods;
     std::vector<DispatchEntry> entries;
     for (const auto group : {PropertyEntries, DrawingMethods, ViewMethods, MouseMethods,
                              RedlineMethods, ServiceMethods}) {

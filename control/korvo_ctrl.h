@@ -37,7 +37,7 @@ struct KorvoProperties : ViewerSettings {
 
 // The ActiveX control: a document, its properties, and the moments at which a drawing is read.
 //
-// A drawing is replaced only by a paint, and never under a ModalScope or a running draw. An event
+// A drawing is replaced only by a paint, and never under a dialog or a running draw. An event
 // handler can paint, so ask for the drawing again after firing one.
 class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Listener {
  public:
@@ -58,11 +58,8 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   // For what shows at once, without a paint.
   CClientDC Screen() const { return CClientDC(Window()); }
 
-  // Names the file that the next paint opens; an empty name withdraws it. One that cannot be
-  // read stays pending, and every paint tries it again. Ends the mouse mode.
-  void SetPendingName(std::string name);
-  // As if the host had set DrawingName and asked for a paint.
-  void ShowDrawing(std::string name);
+  // Sets DrawingName to a path that is never taken for a URL, and asks for a paint.
+  void ShowLocalDrawing(std::string path);
   // Fetches what DrawingName names. The drawing that is shown stays until that has arrived.
   void StartDownload();
   // For work that cannot wait for the next paint.
@@ -124,6 +121,10 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   };
 
   // Painting
+
+  // Names the file that the next paint opens; an empty name withdraws it. One that cannot be
+  // read stays pending, and every paint tries it again. Ends the mouse mode.
+  void SetPendingName(std::string name);
   bool CanOpenPending() const { return pending_ && !IsModal() && !drawRunning_; }
   void OpenAndDraw(HDC dc, const RECT& target);
   void DrawDocument(HDC dc, const RECT& target);
@@ -131,16 +132,19 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   bool PaintOffScreen();
 
   // Downloading
+
   void OnCreate();
   void OnDownloadProgress() override;
   void OnDownloadComplete(std::unique_ptr<CTempFile> file) override;
 
   // Properties
+
   static std::vector<DispatchEntry> PropertyEntries();
   void OnDrawingNameChanged();
   template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
   void OnCaptionChanged();
   void OnDrawingModeChanged();
+  void ApplyDrawingMode();
   void OnSaveRedlineOnExitChanged();
   void OnLtscaleChanged();
   void OnHelpMenuPropertyChanged();

@@ -96,9 +96,11 @@ void CKorvoCtrl::OnDrawingNameChanged() {
   SetPendingName(properties_.drawingName);
 }
 
-void CKorvoCtrl::ShowDrawing(std::string name) {
-  properties_.drawingName = std::move(name);
-  OnDrawingNameChanged();
+void CKorvoCtrl::ShowLocalDrawing(std::string path) {
+  download_.Cancel();
+  properties_.drawingName = path;
+  SetPendingName(std::move(path));
+  SetModifiedFlag();
   InvalidateControl();
 }
 
@@ -111,11 +113,16 @@ void CKorvoCtrl::OnCaptionChanged() {
 
 void CKorvoCtrl::OnDrawingModeChanged() {
   if (Drawing() == nullptr) return;
+  ApplyDrawingMode();
+  SetModifiedFlag();
+}
+
+// A value that is no mode gives way to the document's.
+void CKorvoCtrl::ApplyDrawingMode() {
   const auto mode = static_cast<SpaceMode>(properties_.drawingMode);
   const bool exists = mode >= SpaceMode::kPaper && mode <= SpaceMode::kViewportsOnly;
   if (exists) document_.SetDrawingMode(mode);
   properties_.drawingMode = static_cast<short>(document_.DrawingMode());
-  SetModifiedFlag();
 }
 
 void CKorvoCtrl::OnSaveRedlineOnExitChanged() {
@@ -159,6 +166,7 @@ bool CKorvoCtrl::OnProperties(HWND parent) {
   const bool changed = IsModified();
   SetModifiedFlag(wasModified || changed);
 
+  ApplyDrawingMode();  // without a drawing, setting the property has not reached the document
   const SpaceMode mode = document_.DrawingMode();
   if (Drawing() != nullptr && mode != oldMode) {
     const bool hasViewports =

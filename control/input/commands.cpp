@@ -107,7 +107,7 @@ void OnOpen(CKorvoCtrl& control) {
       "Drawing Files (*.dwg) |*.dwg|DXF Files (*.dxf)|*.dxf|CALS Group4|*.cal|"
       "All Files (*.*) | *.* ||";
   const ModalScope modal(control);
-  if (const auto path = ShowOpenDialog(modal.Owner(), kFilter)) control.ShowDrawing(*path);
+  if (const auto path = ShowOpenDialog(modal.Owner(), kFilter)) control.ShowLocalDrawing(*path);
 }
 
 void OnInfo(CKorvoCtrl& control) {
@@ -142,12 +142,13 @@ void OnBlocks(CKorvoCtrl& control) {
 }
 
 void OnNamedView(CKorvoCtrl& control) {
-  control.Mouse().RunNamedViewDialog();
+  control.Mouse().OnEditNamedView();
 }
 
 void OnZoomScale(CKorvoCtrl& control) {
   const ModalScope modal(control);
-  if (const auto factor = ShowZoomScaleDialog(modal.Owner())) ZoomBy (*factor)(control);
+  const std::optional<double> factor = ShowZoomScaleDialog(modal.Owner());
+  if (factor) std::invoke(ZoomBy(*factor), control);
 }
 
 void OnRedliningSave(CKorvoCtrl& control) {

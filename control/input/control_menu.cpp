@@ -37,7 +37,6 @@ CControlMenu::CControlMenu(CKorvoCtrl& control)
 void CControlMenu::ShowContextMenu(Point point) {
   const KorvoProperties& properties = control_.Properties();
   if (properties.enableMenu == 0 || properties.enableRightClickMenu == 0) return;
-  const COleControl::ModalScope modal(control_);
   POINT onScreen{point.x, point.y};
   if (!ClientToScreen(control_.Window(), &onScreen)) return;
   TrackPopupMenu(Popup(), TPM_RIGHTBUTTON, onScreen.x, onScreen.y, 0, control_.Window(), nullptr);
@@ -56,7 +55,7 @@ bool CControlMenu::UpdateHelpItems() {
 }
 
 bool CControlMenu::PreTranslateMessage(MSG& message) {
-  if (TranslateAcceleratorA(control_.Window(), accelerators_, &message)) return true;
+  if (TranslateAcceleratorA(control_.Window(), accelerators_.get(), &message)) return true;
   if (!AsksForMenu(message)) return false;
   ShowContextMenu(kKeyboardMenuPoint);
   return true;
@@ -65,8 +64,7 @@ bool CControlMenu::PreTranslateMessage(MSG& message) {
 std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
   switch (message) {
     case WM_INITMENUPOPUP:
-      EnableItems(reinterpret_cast<HMENU>(wParam));
-      SetCursor(LoadCursor(nullptr, IDC_ARROW));
+      OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_COMMAND:
       RunCommand(control_, LOWORD(wParam));
@@ -77,13 +75,14 @@ std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
   return std::nullopt;
 }
 
-void CControlMenu::EnableItems(HMENU popup) const {
+void CControlMenu::OnInitMenuPopup(HMENU popup) const {
   for (int position = 0; position < GetMenuItemCount(popup); ++position) {
     const int id = static_cast<int>(GetMenuItemID(popup, position));
     if (id <= 0) continue;  // a separator or a submenu
     const UINT state = IsCommandEnabled(control_, id) ? MF_ENABLED : MF_GRAYED;
     EnableMenuItem(popup, position, MF_BYPOSITION | state);
   }
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
 }  // namespace korvo

@@ -26,14 +26,15 @@ class CControlMenu {
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam);
 
  private:
-  static void Destroy(HMENU menu) { DestroyMenu(menu); }
+  static void FreeMenu(HMENU menu) { DestroyMenu(menu); }
+  static void FreeAccelerators(HACCEL table) { DestroyAcceleratorTable(table); }
 
   HMENU Popup() const { return GetSubMenu(menu_.get(), 0); }
-  void EnableItems(HMENU popup) const;
+  void OnInitMenuPopup(HMENU popup) const;
 
   CKorvoCtrl& control_;
-  UniqueHandle<HMENU, Destroy> menu_;
-  HACCEL accelerators_;  // goes with the module
+  UniqueHandle<HMENU, FreeMenu> menu_;
+  UniqueHandle<HACCEL, FreeAccelerators> accelerators_;
   bool hasHelpSubmenu_ = true;
 };
 

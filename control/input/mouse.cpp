@@ -17,13 +17,8 @@ namespace {
 constexpr short kLeftButton = 1;
 constexpr short kRightButton = 2;
 
-short GetShiftState() {
-  const auto held = [](int key) { return GetKeyState(key) < 0; };
-  return (held(VK_SHIFT) ? 1 : 0) | (held(VK_CONTROL) ? 2 : 0) | (held(VK_MENU) ? 4 : 0);
-}
-
 void FireMouseEvent(CKorvoCtrl& control, DISPID event, short button, Point point) {
-  control.FireEvent(event, {button, GetShiftState(), long{point.x}, long{point.y}});
+  control.FireEvent(event, {button, COleControl::GetShiftState(), long{point.x}, long{point.y}});
 }
 
 CRubberBand::Kind BandOf(MouseMode mode) {
@@ -176,11 +171,7 @@ void CMouse::PickPoint(Point point) {
   }
 
   CDrawingDoc& document = control_.Document();
-  int viewport = CDrawingDoc::kNoViewport;
-  if (CDrawing* const drawing = control_.Drawing()) {
-    const auto [x, y] = FromClientBottom(point);
-    viewport = drawing->State().ViewportAt(x, y);
-  }
+  const int viewport = ViewportAtPoint(point);
   if (band_.IsArmed()) {
     band_.Start(point);
   } else if (viewport != document.activeViewport) {
@@ -222,30 +213,41 @@ void CMouse::DeleteSelectedRedline() {
 }
 
 void CMouse::FinishRubberBand() {
-  const MouseMode mode = std::exchange(mode_, MouseMode::kIdle);
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
-  if (mode == MouseMode::kCopy)
-    return CopyRubberBandToClipboard(control_, band_.From(), band_.To());
-  if (mode == MouseMode::kNamedViewWindow) {
-    return RunNamedViewDialog(PickedWindow{FromClientBottom(band_.From()),
-                                           FromClientBottom(band_.To()), pendingViewName_});
-  }
-
-  const Point from = FromDrawingBottom(band_.From());
-  const Point to = FromDrawingBottom(band_.To());
-  if (mode == MouseMode::kMeasure) return ShowDistance(from, to);
-
-  if (CDrawing* const drawing = control_.Drawing()) {
-    const int viewport = control_.Document().activeViewport;
-    if (mode == MouseMode::kPan) Pan(drawing->State(), viewport, to.x - from.x, to.y - from.y);
-    if (mode == MouseMode::kZoomWindow && from.x != to.x && from.y != to.y) {
-      ZoomWindow(drawing->State(), viewport, from, to);
-    }
+  const Point from = band_.From();
+  const Point to = band_.To();
+  switch (std::exchange(mode_, MouseMode::kIdle)) {
+    case MouseMode::kNamedViewWindow:
+      return OnEditNamedView(
+          PickedWindow{FromClientBottom(from), FromClientBottom(to), pendingViewName_});
+    case MouseMode::kCopy:
+      return CopyRubberBandToClipboard(control_, from, to);
+    case MouseMode::kMeasure:
+      return MeasureRubberBand(FromDrawingBottom(from), FromDrawingBottom(to));
+    case MouseMode::kZoomWindow:
+      ZoomRubberBandWindow(FromDrawingBottom(from), FromDrawingBottom(to));
+      break;
+    case MouseMode::kPan:
+      PanRubberBand(FromDrawingBottom(from), FromDrawingBottom(to));
+      break;
+    default:
+      break;
   }
   control_.InvalidateControl();
 }
 
-void CMouse::ShowDistance(Point from, Point to) {
+void CMouse::ZoomRubberBandWindow(Point from, Point to) {
+  if (control_.Drawing() == nullptr || from.x == to.x || from.y == to.y) return;
+  ZoomWindow(control_.Drawing()->State(), control_.Document().activeViewport, from, to);
+}
+
+void CMouse::PanRubberBand(Point from, Point to) {
+  if (control_.Drawing() == nullptr) return;
+  Pan(control_.Drawing()->State(), control_.Document().activeViewport, to.x - from.x,
+      to.y - from.y);
+}
+
+void CMouse::MeasureRubberBand(Point from, Point to) {
   std::string text = "Invalid viewPort specified";
   if (CDrawing* const drawing = control_.Drawing()) {
     const auto units = static_cast<UnitMode>(control_.Properties().units);
@@ -256,12 +258,18 @@ void CMouse::ShowDistance(Point from, Point to) {
   control_.MessageBoxOk(text, "Distance");
 }
 
-void CMouse::RunNamedViewDialog(const std::optional<PickedWindow>& picked) {
+void CMouse::OnEditNamedView(const std::optional<PickedWindow>& picked) {
   const COleControl::ModalScope modal(control_);
   const NamedViewResult result = ShowNamedViewDialog(modal.Owner(), control_.Document(), picked);
   pendingViewName_ = result.pendingName;
   SetMode(result.end == NamedViewEnd::kPickWindow ? MouseMode::kNamedViewWindow : MouseMode::kIdle);
   if (result.end == NamedViewEnd::kRestored) control_.InvalidateControl();
+}
+
+int CMouse::ViewportAtPoint(Point point) const {
+  if (control_.Drawing() == nullptr) return CDrawingDoc::kNoViewport;
+  const auto [x, y] = FromClientBottom(point);
+  return control_.Drawing()->State().ViewportAt(x, y);
 }
 
 Point CMouse::FromClientBottom(Point point) const {

@@ -48,7 +48,7 @@ class CMouse {
   // Also on the Delete key.
   void DeleteSelectedRedline();
   // The dialog can send the user off to drag a window, after which it opens again.
-  void RunNamedViewDialog(const std::optional<PickedWindow>& picked = std::nullopt);
+  void OnEditNamedView(const std::optional<PickedWindow>& picked = std::nullopt);
 
  private:
   void OnLButtonDown(Point point);
@@ -60,10 +60,16 @@ class CMouse {
   void PickPoint(Point point);
   void PickEntity(Point point);
   void PickRedline(Point point);
-  void FinishRubberBand();
-  void ShowDistance(Point from, Point to);
 
   void ArmBand(CRubberBand::Kind kind);
+  void FinishRubberBand();
+  // These take the band's ends with y upwards.
+  void ZoomRubberBandWindow(Point from, Point to);
+  void PanRubberBand(Point from, Point to);
+  void MeasureRubberBand(Point from, Point to);
+
+  int ViewportAtPoint(Point point) const;
+  // Turn y upwards: from the bottom of the window, or of the rectangle of the last paint.
   Point FromClientBottom(Point point) const;
   Point FromDrawingBottom(Point point) const;
 

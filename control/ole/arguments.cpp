@@ -34,7 +34,11 @@ void StoreTyped(void* target, const std::string& text) {
 }  // namespace
 
 template <typename Value>
-HRESULT Out<Value>::Bind(const VARIANT& argument, LCID) {
+HRESULT Out<Value>::Bind(const VARIANT& argument, LCID locale) {
+  if ((argument.vt & VT_BYREF) == 0) {
+    Value ignored{};
+    return Coerce(argument, locale, ignored);
+  }
   const VARIANT* const variable = Dereference(argument);
   if (variable == nullptr) return DISP_E_TYPEMISMATCH;
   // A variant that only passes a reference on stands for the variable behind it.
@@ -46,6 +50,7 @@ HRESULT Out<Value>::Bind(const VARIANT& argument, LCID) {
 
 template <typename Value>
 void Out<Value>::Set(const Value& value) const {
+  if (reference_.vt == VT_EMPTY) return;
   if (reference_.vt != (VT_BYREF | VT_VARIANT)) return StoreTyped(reference_.byref, value);
   // The old contents go last: releasing an object there may run a script.
   Variant contents(value);

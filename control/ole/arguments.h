@@ -11,7 +11,8 @@
 namespace korvo {
 
 // An output: a typed pointer, or a variant passed by reference as script engines do. It is left
-// as it was unless the method sets it. `Value` is short, long, double or std::string.
+// as it was unless the method sets it. A plain value, which is all that JScript can pass, is
+// accepted and receives nothing. `Value` is short, long, double or std::string.
 //
 // Text goes to a typed BSTR* as single-byte characters, and to a variant as ordinary UTF-16.
 template <typename Value>
@@ -21,7 +22,7 @@ class Out {
   void Set(const Value& value) const;
 
  private:
-  VARIANT reference_{};
+  VARIANT reference_{};  // empty for a plain value
 };
 
 // An output that brings a value in as well.

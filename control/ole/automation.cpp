@@ -97,7 +97,7 @@ HRESULT CAutomation::Put(const DispatchEntry& property, DispatchCall& call, EXCE
 }
 
 STDMETHODIMP CAutomation::GetClassInfo(ITypeInfo** info) {
-  return LoadTypeInfo(control_.Class().library, LOCALE_NEUTRAL, control_.Class().classId, info);
+  return LoadTypeInfo(control_.Class().library, LOCALE_NEUTRAL, control_.GetClassID(), info);
 }
 
 STDMETHODIMP CAutomation::GetGUID(DWORD kind, GUID* guid) {

@@ -78,6 +78,11 @@ void COleControl::ReactivateInPlace() {
   facets_->inPlace.Reactivate();
 }
 
+short COleControl::GetShiftState() {
+  const auto flag = [](int key, int value) { return GetKeyState(key) < 0 ? value : 0; };
+  return static_cast<short>(flag(VK_SHIFT, 1) | flag(VK_CONTROL, 2) | flag(VK_MENU, 4));
+}
+
 void COleControl::FireEvent(DISPID event, const std::vector<Variant>& arguments) {
   facets_->events.Fire(event, arguments);
 }
@@ -102,7 +107,7 @@ COLORREF COleControl::TranslateColor(OleColor color) {
 
 void COleControl::MessageBoxOk(const std::string& text, const std::optional<std::string>& caption) {
   const ModalScope modal(*this);
-  const std::string title = caption.value_or(ToNarrow(LoadText(class_.userTypeNameId).c_str()));
+  const std::string title = caption.value_or(ToNarrow(UserTypeName().c_str()));
   MessageBoxA(modal.Owner(), text.c_str(), title.c_str(), MB_OK);
 }
 

@@ -36,6 +36,8 @@ class COleControl {
   ComPtr<IUnknown> Start(IUnknown* outer);
 
   const ControlClass& Class() const { return class_; }
+  REFCLSID GetClassID() const { return class_.names.classId; }
+  std::wstring UserTypeName() const { return LoadText(class_.names.userTypeNameId); }
   // The IUnknown by which the container knows the control.
   IUnknown* Identity() const { return identity_; }
   Facets& Parts() const { return *facets_; }
@@ -54,6 +56,8 @@ class COleControl {
   // Leaves the active state and enters it again, with a new window.
   void ReactivateInPlace();
 
+  // The sum of the keys that are down: 1 Shift, 2 Ctrl, 4 Alt.
+  static short GetShiftState();
   // Nothing is fired while the container has frozen events.
   void FireEvent(DISPID event, const std::vector<Variant>& arguments = {});
   // Tells the container's property browser.
@@ -130,7 +134,7 @@ class COleControl {
   int modalDepth_ = 0;
 };
 
-// Surrounds a dialog or a menu: keeps the control alive and has the container disable its modeless
+// Surrounds a dialog: keeps the control alive and has the container disable its modeless
 // windows. Scopes nest.
 class COleControl::ModalScope {
  public:

@@ -4,11 +4,16 @@
 
 namespace korvo {
 
-// How a kind of control identifies itself, to the registry and to its container.
-struct ControlClass {
+// What a COM class is called by programs, by scripts and by people.
+struct ClassNames {
   CLSID classId;
   const wchar_t* progId;
-  UINT userTypeNameId;   // a string resource
+  UINT userTypeNameId;  // a string resource
+};
+
+// How a kind of control identifies itself, to the registry and to its container.
+struct ControlClass {
+  ClassNames names;
   UINT toolboxBitmapId;  // a bitmap resource
   DWORD miscStatus;      // OLEMISC_ flags
   TypeLibraryId library;

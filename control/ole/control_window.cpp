@@ -34,7 +34,7 @@ void CControlWindow::Move(const RECT& position, const RECT& clip) const {
   if (window_ == nullptr) return;
   RECT visible{};
   IntersectRect(&visible, &position, &clip);
-  const bool clipped = !EqualRect(&visible, &position);
+  const bool clipped = !IsRectEmpty(&clip) && !EqualRect(&visible, &position);
   OffsetRect(&visible, -position.left, -position.top);
   // The window takes the region over.
   SetWindowRgn(window_, clipped ? CreateRectRgnIndirect(&visible) : nullptr, TRUE);

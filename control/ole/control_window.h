@@ -26,7 +26,8 @@ class CControlWindow {
 
   // The window starts hidden.
   bool Create(HWND parent, const RECT& position);
-  // Shows only what lies inside `clip`. Both are in the parent's coordinates.
+  // Shows only what lies inside `clip`, which is empty where a container clips nothing. Both are in
+  // the parent's coordinates.
   void Move(const RECT& position, const RECT& clip) const;
   void Destroy();
   // Destroys the window without a word to the listener.

@@ -67,17 +67,16 @@ HRESULT CEmbedding::RunVerb(LONG verb, HWND parent) {
 
 STDMETHODIMP CEmbedding::EnumVerbs(IEnumOLEVERB** verbs) {
   if (verbs == nullptr) return E_POINTER;
-  return OleRegEnumVerbs(control_.Class().classId, verbs);
+  return OleRegEnumVerbs(control_.GetClassID(), verbs);
 }
 
 STDMETHODIMP CEmbedding::GetUserClassID(CLSID* classId) {
-  return Return(classId, control_.Class().classId);
+  return Return(classId, control_.GetClassID());
 }
 
 STDMETHODIMP CEmbedding::GetUserType(DWORD, LPOLESTR* name) {
   if (name == nullptr) return E_POINTER;
-  return Guarded(
-      [&] { return Return(name, AllocateTaskText(LoadText(control_.Class().userTypeNameId))); });
+  return Guarded([&] { return Return(name, AllocateTaskText(control_.UserTypeName())); });
 }
 
 // The window follows when the container moves it with SetObjectRects.

@@ -3,15 +3,6 @@
 #include "platform/win32/gdi_object.h"
 
 namespace korvo {
-namespace {
-
-// The KEYMOD_ flags of the keys that are down.
-DWORD KeyModifiers() {
-  const auto flag = [](int key, DWORD value) { return GetKeyState(key) < 0 ? value : 0; };
-  return flag(VK_SHIFT, 1) | flag(VK_CONTROL, 2) | flag(VK_MENU, 4);
-}
-
-}  // namespace
 
 IUnknown* CInPlaceObject::FindInterface(REFIID id) {
   return Facet::FindInterface(id == IID_IOleWindow ? IID_IOleInPlaceObject : id);
@@ -118,7 +109,7 @@ STDMETHODIMP CInPlaceObject::UIDeactivate() {
 STDMETHODIMP CInPlaceObject::SetObjectRects(const RECT* position, const RECT* clip) {
   if (position == nullptr) return E_POINTER;
   return Guarded([&] {
-    window_.Move(*position, clip != nullptr ? *clip : *position);
+    window_.Move(*position, clip != nullptr ? *clip : RECT{});
     return S_OK;
   });
 }
@@ -131,7 +122,8 @@ STDMETHODIMP CInPlaceObject::TranslateAccelerator(MSG* message) {
     if (control_.PreTranslateMessage(*message)) return S_OK;
     if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST) return S_FALSE;
     const auto site = Query<IOleControlSite>(control_.GetClientSite());
-    return site && site->TranslateAccelerator(message, KeyModifiers()) == S_OK ? S_OK : S_FALSE;
+    const DWORD keys = COleControl::GetShiftState();
+    return site && site->TranslateAccelerator(message, keys) == S_OK ? S_OK : S_FALSE;
   });
 }
 

@@ -115,7 +115,7 @@ IUnknown* CPersistence::FindInterface(REFIID id) {
 }
 
 STDMETHODIMP CPersistence::GetClassID(CLSID* classId) {
-  return Return(classId, control_.Class().classId);
+  return Return(classId, control_.GetClassID());
 }
 
 STDMETHODIMP CPersistence::IsDirty() {

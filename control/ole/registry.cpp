@@ -61,45 +61,45 @@ RegistryValue VerbValue(const std::wstring& classKey, Verb verb, const std::wstr
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID classId, UINT nameId) {
-  const std::wstring key = ClassKey(classId);
+bool RegisterServerClass(const ClassNames& names) {
+  const std::wstring key = ClassKey(names.classId);
+  const std::wstring progId = names.progId;
   return Write({
-      {key, LoadText(nameId)},
+      {key, LoadText(names.userTypeNameId)},
       {key + L"\\InprocServer32", ModulePath()},
       {key + L"\\InprocServer32", L"Apartment", L"ThreadingModel"},
+      {key + L"\\ProgID", progId},
+      {progId, LoadText(names.userTypeNameId)},
+      {progId + L"\\CLSID", GuidText(names.classId)},
   });
 }
 
 bool RegisterControlClass(const ControlClass& control) {
-  const std::wstring key = ClassKey(control.classId);
-  const std::wstring progId = control.progId;
-  const TypeLibraryId& library = control.library;
-  const bool registered = RegisterServerClass(control.classId, control.userTypeNameId) &&
-                          Write({
-                              {progId, LoadText(control.userTypeNameId)},
-                              {progId + L"\\CLSID", GuidText(control.classId)},
-                              {progId + L"\\Insertable"},
-                              {key + L"\\ProgID", progId},
-                              {key + L"\\Control"},
-                              {key + L"\\Insertable"},
-                              {key + L"\\ToolboxBitmap32",
-                               ModulePath() + L", " + std::to_wstring(control.toolboxBitmapId)},
-                              {key + L"\\MiscStatus", L"0"},
-                              {key + L"\\MiscStatus\\1", std::to_wstring(control.miscStatus)},
-                              {key + L"\\TypeLib", GuidText(library.id)},
-                              {key + L"\\Version", std::to_wstring(library.major) + L"." +
-                                                       std::to_wstring(library.minor)},
-                              VerbValue(key, kVerbEdit, L"&Edit"),
-                              VerbValue(key, kVerbProperties, L"&Properties..."),
-                          });
-  JoinCategory(control.classId, CATID_SafeForScripting, L"Controls that are safely scriptable");
-  JoinCategory(control.classId, CATID_SafeForInitializing,
+  if (!RegisterServerClass(control.names)) return false;
+  REFCLSID classId = control.names.classId;
+  JoinCategory(classId, CATID_SafeForScripting, L"Controls that are safely scriptable");
+  JoinCategory(classId, CATID_SafeForInitializing,
                L"Controls safely initializable from persistent data");
-  return registered;
+
+  const std::wstring key = ClassKey(classId);
+  const std::wstring progId = control.names.progId;
+  const auto [library, major, minor] = control.library;
+  return Write({
+      {progId + L"\\Insertable"},
+      {key + L"\\Insertable"},
+      {key + L"\\Control"},
+      {key + L"\\ToolboxBitmap32", ModulePath() + L", " + std::to_wstring(control.toolboxBitmapId)},
+      {key + L"\\MiscStatus", L"0"},
+      {key + L"\\MiscStatus\\1", std::to_wstring(control.miscStatus)},
+      {key + L"\\TypeLib", GuidText(library)},
+      {key + L"\\Version", std::to_wstring(major) + L"." + std::to_wstring(minor)},
+      VerbValue(key, kVerbEdit, L"&Edit"),
+      VerbValue(key, kVerbProperties, L"&Properties..."),
+  });
 }
 
-bool UnregisterOleClass(REFCLSID classId, const wchar_t* progId) {
-  return RemoveKey(ClassKey(classId)) && (progId == nullptr || RemoveKey(progId));
+bool UnregisterOleClass(const ClassNames& names) {
+  return RemoveKey(ClassKey(names.classId)) && RemoveKey(names.progId);
 }
 
 }  // namespace korvo

@@ -5,13 +5,13 @@
 // The entries under HKEY_CLASSES_ROOT that lead COM to this module. All answer whether they worked.
 namespace korvo {
 
-// An apartment-threaded class, named by a string resource.
-bool RegisterServerClass(REFCLSID classId, UINT nameId);
+// An apartment-threaded class.
+bool RegisterServerClass(const ClassNames& names);
 
 // The same with everything that makes it an insertable control, and the two safety categories.
 bool RegisterControlClass(const ControlClass& control);
 
-// `progId` may be null. The categories stay, as other classes share them.
-bool UnregisterOleClass(REFCLSID classId, const wchar_t* progId);
+// The categories stay, as other classes share them.
+bool UnregisterOleClass(const ClassNames& names);
 
 }  // namespace korvo

@@ -51,8 +51,8 @@ HRESULT COleObjectFactory::CreateInstance(IUnknown* outer, REFIID id, void** res
 }
 
 bool COleObjectFactory::UpdateRegistry(bool registering) const {
-  if (!registering) return UnregisterOleClass(classId_, control_ ? control_->progId : nullptr);
-  return control_ ? RegisterControlClass(*control_) : RegisterServerClass(classId_, nameId_);
+  if (!registering) return UnregisterOleClass(names_);
+  return control_ ? RegisterControlClass(*control_) : RegisterServerClass(names_);
 }
 
 HRESULT COleControlModule::RegisterServer() const {

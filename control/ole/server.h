@@ -15,29 +15,27 @@ class COleObjectFactory {
   template <typename Control>
   static COleObjectFactory ForControl() {
     const auto create = [](IUnknown* outer) { return (new Control)->Start(outer); };
-    return COleObjectFactory(Control::kClass.classId, Control::kClass.userTypeNameId,
-                             &Control::kClass, create);
+    return COleObjectFactory(Control::kClass.names, &Control::kClass, create);
   }
 
-  // `Page` derives from COlePropertyPage; `nameId` is a string resource.
+  // `Page` derives from COlePropertyPage.
   template <typename Page>
-  static COleObjectFactory ForPropertyPage(REFCLSID classId, UINT nameId) {
+  static COleObjectFactory ForPropertyPage(const ClassNames& names) {
     const auto create = [](IUnknown*) { return Query<IUnknown>(MakeComObject<Page>()); };
-    return COleObjectFactory(classId, nameId, nullptr, create);
+    return COleObjectFactory(names, nullptr, create);
   }
 
-  REFCLSID ClassId() const { return classId_; }
+  REFCLSID ClassId() const { return names_.classId; }
   HRESULT CreateInstance(IUnknown* outer, REFIID id, void** result) const;
   bool UpdateRegistry(bool registering) const;
 
  private:
   using Creator = ComPtr<IUnknown> (*)(IUnknown* outer);
 
-  COleObjectFactory(REFCLSID classId, UINT nameId, const ControlClass* control, Creator create)
-      : classId_(classId), nameId_(nameId), control_(control), create_(create) {}
+  COleObjectFactory(const ClassNames& names, const ControlClass* control, Creator create)
+      : names_(names), control_(control), create_(create) {}
 
-  CLSID classId_;
-  UINT nameId_;
+  ClassNames names_;
   const ControlClass* control_;  // null for a property page
   Creator create_;
 };

@@ -75,7 +75,7 @@ class CPropertyFrame final : public CDialog {
   int CurrentPage() const { return static_cast<int>(Tabs().Send(TCM_GETCURSEL)); }
 
   void OnInitDialog() override {
-    Window().SetText(ToNarrow(LoadText(control_.Class().userTypeNameId).c_str()) + " Properties");
+    Window().SetText(ToNarrow(control_.UserTypeName().c_str()) + " Properties");
     site_->applyButton = Item(IDC_APPLY);
     const CWnd holder = Item(IDC_PAGE_HOLDER);
     const RECT place = holder.ClientRect();

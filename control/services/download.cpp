@@ -206,7 +206,8 @@ CDrawingPathProperty::~CDrawingPathProperty() {
 void CDrawingPathProperty::Start(const std::string& name, IOleClientSite* site) {
   const auto transfer = MakeComObject<CTransfer>(listener_);
   if (const auto before = std::exchange(transfer_, transfer)) before->Abandon();
-  name.empty() ? transfer->Abandon() : transfer->Run(name, site);
+  if (name.empty() || name.size() > kLongestUrl) return transfer->Abandon();
+  transfer->Run(name, site);
 }
 
 void CDrawingPathProperty::Cancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "platform/win32/com/com_ptr.h"
 
 namespace korvo {
+
+// The system's URL functions have buffers of this size, and not all of them check.
+inline constexpr std::size_t kLongestUrl = 2083;
 
 // Whether a drawing's name is a URL, absolute or relative. A file that cannot be opened may be one.
 bool IsRemoteName(const std::string& name);

@@ -1,6 +1,7 @@
 #include "control/services/hyperlink.h"
 
 #include "control/korvo_ctrl.h"
+#include "control/services/download.h"
 #include "platform/system.h"
 #include "platform/win32/com/service.h"
 
@@ -15,6 +16,7 @@ bool NamesDrawing(const std::string& target) {
 }
 
 void NavigateHost(CKorvoCtrl& control, const std::string& target) {
+  if (target.size() > kLongestUrl) return;
   HlinkSimpleNavigateToString(ToWide(target).c_str(), nullptr, nullptr, control.Identity(), nullptr,
                               nullptr, 0, 0);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "control/korvo_ctrl.h"
-#include "control/methods.h"
+#include "control/methods/methods.h"
 #include "platform/system.h"
 #include "platform/win32/gdi_dc.h"
 #include "platform/win32/wait_cursor.h"
@@ -120,7 +120,8 @@ ResultCode Print(CKorvoCtrl& control) {
 
 ResultCode PrintVport(CKorvoCtrl& control, short viewport) {
   control.ReadPendingDrawing();
-  if (const ResultCode result = SetActiveVPort(control, viewport); result < 0) return result;
+  if (const ResultCode result = methods::SetActiveVPort(control, viewport); result < 0)
+    return result;
   return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kActiveViewport);
 }
 

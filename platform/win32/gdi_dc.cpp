@@ -55,7 +55,15 @@ CGdiDC::~CGdiDC() {
 void CGdiDC::Flush() {
   if (points_.empty()) return;
   RealizePen();
-  PolyPolyline(dc_, points_.data(), runLengths_.data(), static_cast<DWORD>(runLengths_.size()));
+  const auto runCount = static_cast<DWORD>(runLengths_.size());
+  if (!PolyPolyline(dc_, points_.data(), runLengths_.data(), runCount)) {
+    // An old-style metafile, in which containers keep a control's picture, has no such record.
+    const POINT* run = points_.data();
+    for (const DWORD length : runLengths_) {
+      Polyline(dc_, run, static_cast<int>(length));
+      run += length;
+    }
+  }
   points_.clear();
   runLengths_.clear();
 }

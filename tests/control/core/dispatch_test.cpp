@@ -132,6 +132,17 @@ TEST_F(Dispatch, EveryMethodSurvivesExtremeArgumentsWithAndWithoutADrawing) {
   }
 }
 
+TEST_F(Dispatch, ANameOfAnyLengthOrKindLeavesTheDrawingThatIsShown) {
+  OpenPlate();
+  for (const std::string start :
+       {"", "C:\\", "\\\\server\\", "file:///", "http://127.0.0.1:1/", "://"}) {
+    for (const std::size_t length : {0, 300, 2070, 70000}) {
+      EXPECT_EQ(host.Open(start + std::string(length, 'x') + ".dxf"), 0) << start << length;
+    }
+  }
+  EXPECT_EQ(host.Repaint().At(200, 150), kRed);
+}
+
 TEST_F(Dispatch, PaintsWithAnyLinetypeScale) {
   ASSERT_EQ(host.Open(KORVO_SAMPLE), 0);
   host.Put(L"EnableLtscale", true);
@@ -156,7 +167,7 @@ TEST_F(Dispatch, ArgumentsAreCoercedOrRefusedWithTheStandardCodes) {
   EXPECT_EQ(StatusOf(L"ZoomScale", {0, missing}), DISP_E_PARAMNOTOPTIONAL);
   EXPECT_EQ(StatusOf(L"ZoomScale", {kNan, 2}), DISP_E_OVERFLOW);
   EXPECT_EQ(StatusOf(L"SetTileMode", {32768}), DISP_E_OVERFLOW);
-  EXPECT_EQ(StatusOf(L"GetDrawingVersion", {"by value"}), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(StatusOf(L"GoodTimes", {0, "never"}), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(StatusOf(L"GetDrawingVersion", {&wrongType}), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(StatusOf(L"GetDrawingVersion", {static_cast<BSTR*>(nullptr)}), DISP_E_TYPEMISMATCH);
 }

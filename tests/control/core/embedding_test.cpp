@@ -159,6 +159,10 @@ TEST_F(Embedding, ItsWindowGoesWhereTheContainerPutsIt) {
   RECT visible{};
   GetWindowRgnBox(host.Window(), &visible);
   EXPECT_EQ(visible.top, 30);
+
+  const RECT noClip{};
+  host.As<IOleInPlaceObject>()->SetObjectRects(&position, &noClip);
+  EXPECT_EQ(GetWindowRgnBox(host.Window(), &visible), ERROR) << "the window has no region";
 }
 
 TEST_F(Embedding, TellsItsSinksOfANewExtentAndOfClosing) {

@@ -45,10 +45,11 @@ TEST(Module, Regsvr32RemovesAndRestoresTheRegistration) {
   const std::string library = "TypeLib\\" + GuidText(kKorvoLibrary.id) + "\\1.0";
   const std::string safeForScripting = "{7DD95801-9882-11CF-9FA9-00AA006C42C4}";
   const std::string safeForInitializing = "{7DD95802-9882-11CF-9FA9-00AA006C42C4}";
+  const std::string page = "KORVO.CConfigure.32";
   const std::string path = ReadClasses(key + "\\InprocServer32").value();
 
   EXPECT_EQ(std::system(("regsvr32 /s /u \"" + path + "\"").c_str()), 0);
-  for (const std::string& gone : {key, library, std::string("KORVO50.KorvoCtrl.1")}) {
+  for (const std::string& gone : {key, library, std::string("KORVO50.KorvoCtrl.1"), page}) {
     EXPECT_FALSE(ReadClasses(gone)) << gone;
   }
   EXPECT_FALSE(host::CreateControl());
@@ -57,6 +58,7 @@ TEST(Module, Regsvr32RemovesAndRestoresTheRegistration) {
 
   ASSERT_EQ(std::system(("regsvr32 /s \"" + path + "\"").c_str()), 0);
   EXPECT_TRUE(host::CreateControl());
+  EXPECT_EQ(ReadClasses(page + "\\CLSID"), GuidText(kLtscalePageId));
   EXPECT_EQ(ReadClasses(key), "BRIX Korvo Sightbox Ver 1.0");
   EXPECT_EQ(ReadClasses(key + "\\InprocServer32", "ThreadingModel"), "Apartment");
   EXPECT_EQ(ReadClasses(key + "\\ToolboxBitmap32"), path + ", 6215");

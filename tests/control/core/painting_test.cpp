@@ -90,6 +90,22 @@ TEST_F(Painting, WithoutAWindowItDrawsIntoTheBoundsOfAMappedContext) {
   EXPECT_EQ(page.At(490, 40), kBlack);
 }
 
+TEST_F(Painting, AnOldStyleMetafileGetsTheLinesToo) {
+  ControlHost host({.activate = false});
+  const DxfBuilder dxf = Plate(kRedIndex).Line({0, 250}, {400, 250}).Color(kBlueIndex);
+  host.Put(L"DrawingName", folder.Write("ruled.dxf", dxf.Ascii()));
+  const HDC recorder = CreateMetaFileA(nullptr);
+  const RECT bounds{0, 0, 400, 300};
+  ASSERT_EQ(OleDraw(host.As<IOleObject>().Get(), DVASPECT_CONTENT, recorder, &bounds), S_OK);
+
+  CPicture page({400, 300});
+  const HMETAFILE metafile = CloseMetaFile(recorder);
+  PlayMetaFile(page.DC(), metafile);
+  DeleteMetaFile(metafile);
+  EXPECT_EQ(page.At(200, 150), kRed);
+  EXPECT_NEAR(page.Count(kBlue), 400, 10);
+}
+
 TEST_F(Painting, RepeatedPaintsLeakNoGdiObjects) {
   ControlHost host;
   const std::string unreadable = folder.Write("empty.dxf", "");

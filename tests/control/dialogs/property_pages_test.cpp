@@ -65,6 +65,19 @@ TEST_F(PropertyPages, ConfigureChangesTheControlOnOkOnly) {
   }
 }
 
+TEST_F(PropertyPages, ConfigureRemembersItsModeWithoutADrawing) {
+  host_.Open(folder_.Write("empty.dxf", ""));
+  host_.Put(L"DrawingName", "");  // or every paint would try it again
+  for (const bool chosenBefore : {false, true}) {
+    Edit([chosenBefore](const Dialog& sheet) {
+      const Dialog page = TurnTo(sheet, kConfigure);
+      EXPECT_EQ(page.Item(IDC_PAPER_SPACE).IsChecked(), chosenBefore);
+      page.Click(IDC_PAPER_SPACE);
+      sheet.Click(IDOK);
+    });
+  }
+}
+
 TEST_F(PropertyPages, LtscaleIsWrittenOnlyWhileItIsEnabled) {
   Edit([&](const Dialog& sheet) {
     const Dialog page = TurnTo(sheet, kLtscale);

@@ -157,8 +157,9 @@ TEST_F(MenuTest, ZoomCommandsChangeTheActiveView) {
   EXPECT_NEAR(shownWidth(ID_EDIT_RESTORE_VIEWPORT), 397, 1);
 }
 
-TEST_F(MenuTest, ADialogsHelpButtonReachesTheHost) {
+TEST_F(MenuTest, ADialogsHelpButtonReachesTheHostWhichMayReleaseTheControl) {
   host_.Put(L"EnableHelp", 2);
+  host_.onEvent = [&](const Event&) { host_.Release(); };
   robot_.Expect("Layers", [](const Dialog& dialog) {
     dialog.Click(IDC_HELP_BUTTON);
     Cancel(dialog);
@@ -200,7 +201,10 @@ TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderAnyDialog) {
 }
 
 TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderTheMenu) {
-  WithMenu([&](HMENU) { host_.Open(folder_.Write("empty.dxf", "")); });
+  WithMenu([&](HMENU) {
+    EXPECT_EQ(host_.Open(plan_), 0);
+    host_.Open(folder_.Write("empty.dxf", ""));
+  });
   Choose(ID_REDLINE_LINE);
   EXPECT_EQ(host_.Call(L"GetLayerCount"), -123);
 

@@ -134,6 +134,12 @@ TEST_F(MouseTest, SelectsEntitiesOrInsertsUntilItIsStopped) {
   host_.Call(L"StartEntitySelection", {16});
   host_.Open(plan_);
   EXPECT_THAT(clickAround(), IsEmpty());
+
+  host_.Call(L"StartEntitySelection", {16});
+  host_.onEvent = [&](const Event& event) {
+    if (event.id == kSelectEntityEvent) host_.Release();
+  };
+  EXPECT_THAT(clickAround(), ElementsAre(Arguments{0}));
 }
 
 TEST_F(MouseTest, DragsTheWindowOfANewNamedView) {
@@ -170,6 +176,7 @@ TEST_F(MouseTest, SurvivesWhateverAHostDoesInAnEvent) {
       {ID_REDLINE_LINE, DISPID_MOUSEMOVE},
       {ID_REDLINE_EDIT, kSelectedRedLiningEvent},
       {ID_REDLINE_EDIT, DISPID_MOUSEUP},
+      {ID_EDIT_COPY, DISPID_MOUSEUP},
   };
   for (const auto& deed : deeds) {
     for (const auto& [command, trigger] : cases) {

@@ -5,8 +5,9 @@
 
 #include "control/korvo_ctrl.h"
 
-// The control's automation methods, by subject.
-namespace korvo {
+// The control's automation methods, by subject. Many share the name of the engine's function that
+// does their work.
+namespace korvo::methods {
 
 // Tables, blocks, entities and the document as a whole.
 std::vector<DispatchEntry> DrawingMethods();
@@ -47,4 +48,4 @@ inline ResultCode SetOutputs(Box2D box, Out<double> minX, Out<double> minY, Out<
   return kSuccess;
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods

@@ -1,6 +1,6 @@
-#include "control/methods.h"
+#include "control/methods/methods.h"
 
-namespace korvo {
+namespace korvo::methods {
 namespace {
 
 constexpr short kSelectInserts = 1;
@@ -37,4 +37,4 @@ std::vector<DispatchEntry> MouseMethods() {
   };
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "control/methods.h"
+#include "control/methods/methods.h"
 
-namespace korvo {
+namespace korvo::methods {
 namespace {
 
 using Manager = CRedlineManager;
@@ -129,4 +129,4 @@ std::vector<DispatchEntry> RedlineMethods() {
   };
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods

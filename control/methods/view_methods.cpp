@@ -1,9 +1,9 @@
-#include "control/methods.h"
+#include "control/methods/methods.h"
 #include "drawing/queries.h"
 #include "drawing/views/named_view.h"
 #include "drawing/views/zoom.h"
 
-namespace korvo {
+namespace korvo::methods {
 namespace {
 
 Point WholePixel(double x, double y) {
@@ -34,9 +34,9 @@ long GetVPortCount(const CDrawingState& state) {
   return state.tiles.Count();
 }
 
-ResultCode ReadVPortExtents(CDrawingState& state, short viewport, Out<double> minX,
-                            Out<double> minY, Out<double> maxX, Out<double> maxY) {
-  const Result<Box2D> box = GetVPortExtents(state, viewport);
+ResultCode GetVPortExtents(CDrawingState& state, short viewport, Out<double> minX, Out<double> minY,
+                           Out<double> maxX, Out<double> maxY) {
+  const Result<Box2D> box = korvo::GetVPortExtents(state, viewport);
   return box.Ok() ? SetOutputs(box.value, minX, minY, maxX, maxY) : box.code;
 }
 
@@ -49,13 +49,13 @@ ResultCode SetPointOutputs(const Result<Point3D>& point, Out<double> x, Out<doub
   return point.code;
 }
 
-ResultCode ReadViewPoint(CDrawingState& state, int viewport, Out<double> x, Out<double> y,
-                         Out<double> z) {
-  return SetPointOutputs(GetViewPoint(state, viewport), x, y, z);
+ResultCode GetViewPoint(CDrawingState& state, int viewport, Out<double> x, Out<double> y,
+                        Out<double> z) {
+  return SetPointOutputs(korvo::GetViewPoint(state, viewport), x, y, z);
 }
 
-ResultCode ChangeViewPoint(CDrawingState& state, int viewport, double x, double y, double z) {
-  return SetViewPoint(state, viewport, {x, y, z});
+ResultCode SetViewPoint(CDrawingState& state, int viewport, double x, double y, double z) {
+  return korvo::SetViewPoint(state, viewport, {x, y, z});
 }
 
 ResultCode SetPerspectiveMode(CDrawingState& state, int viewport, short mode) {
@@ -65,19 +65,19 @@ ResultCode SetPerspectiveMode(CDrawingState& state, int viewport, short mode) {
   return current != mode ? TogglePerspectiveMode(state, viewport) : kSuccess;
 }
 
-ResultCode PanViewport(CDrawingState& state, short viewport, double dx, double dy) {
-  return Pan(state, viewport, dx, dy);
+ResultCode Pan(CDrawingState& state, short viewport, double dx, double dy) {
+  return korvo::Pan(state, viewport, dx, dy);
 }
 
 // The corners are client pixels, with y downwards.
-ResultCode ZoomToWindow(CKorvoCtrl& control, int viewport, double x1, double y1, double x2,
-                        double y2) {
+ResultCode ZoomWindow(CKorvoCtrl& control, int viewport, double x1, double y1, double x2,
+                      double y2) {
   const Point first = WholePixel(x1, y1);
   const Point second = WholePixel(x2, y2);
   if (first.x == second.x || first.y == second.y) return kErrorGeneral;
   const int bottom = control.Document().drawingRect.bottom;
-  return ZoomWindow(control.Drawing()->State(), viewport, {first.x, bottom - first.y},
-                    {second.x, bottom - second.y});
+  return korvo::ZoomWindow(control.Drawing()->State(), viewport, {first.x, bottom - first.y},
+                           {second.x, bottom - second.y});
 }
 
 ResultCode ZoomIn(CDrawingState& state, int viewport) {
@@ -88,25 +88,25 @@ ResultCode ZoomOut(CDrawingState& state, int viewport) {
   return ZoomScale(state, viewport, 0.5);
 }
 
-ResultCode ZoomToLimits(CKorvoCtrl& control, int viewport) {
+ResultCode ZoomAll(CKorvoCtrl& control, int viewport) {
   constexpr int kActiveViewport = -1;
-  return ZoomAll(control.Drawing()->State(),
-                 viewport == kActiveViewport ? control.Document().activeViewport : viewport);
+  return korvo::ZoomAll(control.Drawing()->State(),
+                        viewport == kActiveViewport ? control.Document().activeViewport : viewport);
 }
 
-ResultCode Measure(CKorvoCtrl& control, int viewport, double x1, double y1, double x2, double y2,
-                   Out<double> distance, Out<std::string> text) {
+ResultCode MeasureDistance(CKorvoCtrl& control, int viewport, double x1, double y1, double x2,
+                           double y2, Out<double> distance, Out<std::string> text) {
   const Result<Measurement> measured =
-      MeasureDistance(control.Drawing()->State(), viewport, WholePixel(x1, y1), WholePixel(x2, y2),
-                      static_cast<UnitMode>(control.Properties().units));
+      korvo::MeasureDistance(control.Drawing()->State(), viewport, WholePixel(x1, y1),
+                             WholePixel(x2, y2), static_cast<UnitMode>(control.Properties().units));
   if (!measured.Ok()) return measured.code;
   distance.Set(measured.value.distance);
   text.Set(measured.value.text);
   return kSuccess;
 }
 
-ResultCode ToWorldPoint(CDrawingState& state, InOut<double> x, InOut<double> y, InOut<double> z) {
-  return SetPointOutputs(SelectPoint(state, {x.Get(), y.Get(), z.Get()}), x, y, z);
+ResultCode SelectPoint(CDrawingState& state, InOut<double> x, InOut<double> y, InOut<double> z) {
+  return SetPointOutputs(korvo::SelectPoint(state, {x.Get(), y.Get(), z.Get()}), x, y, z);
 }
 
 }  // namespace
@@ -125,15 +125,15 @@ ResultCode SetActiveVPort(CKorvoCtrl& control, int viewport) {
 std::vector<DispatchEntry> ViewMethods() {
   return {
       DrawingMethod(27, L"GetTileMode", GetTileMode),
-      DrawingMethod(28, L"GetViewPoint", ReadViewPoint),
-      DrawingMethod(29, L"GetVPortExtents", ReadVPortExtents),
-      DrawingMethod(30, L"Pan", PanViewport),
+      DrawingMethod(28, L"GetViewPoint", GetViewPoint),
+      DrawingMethod(29, L"GetVPortExtents", GetVPortExtents),
+      DrawingMethod(30, L"Pan", Pan),
       DrawingMethod(32, L"RestoreVPort", RestoreVPort),
       DrawingMethod(35, L"SetTileMode", SetTileMode),
-      DrawingMethod(36, L"SetViewPoint", ChangeViewPoint),
+      DrawingMethod(36, L"SetViewPoint", SetViewPoint),
       DrawingMethod(37, L"ZoomExtents", ZoomExtents),
       DrawingMethod(38, L"ZoomScale", ZoomScale),
-      DrawingMethod(39, L"ZoomWindow", ZoomToWindow),
+      DrawingMethod(39, L"ZoomWindow", ZoomWindow),
       DrawingMethod(40, L"GetActiveVPort", GetActiveVPort),
       DrawingMethod(41, L"GetMVPortCount", GetMVPortCount),
       DrawingMethod(42, L"GetVPortCount", GetVPortCount),
@@ -141,15 +141,15 @@ std::vector<DispatchEntry> ViewMethods() {
       DrawingMethod(58, L"RemoveNamedView", RemoveNamedView),
       Method(59, L"SetActiveVPort", SetActiveVPort),
       DrawingMethod(60, L"DisplayNamedView", DisplayNamedView),
-      DrawingMethod(65, L"MeasureDistance", Measure),
+      DrawingMethod(65, L"MeasureDistance", MeasureDistance),
       DrawingMethod(66, L"GetPerspectiveMode", GetPerspectiveMode),
       DrawingMethod(67, L"SetPerspectiveMode", SetPerspectiveMode),
       DrawingMethod(69, L"ZoomPrevious", ZoomPrevious),
       DrawingMethod(70, L"ZoomIn", ZoomIn),
       DrawingMethod(71, L"ZoomOut", ZoomOut),
-      DrawingMethod(82, L"ZoomAll", ZoomToLimits),
-      DrawingMethod(85, L"SelectPoint", ToWorldPoint),
+      DrawingMethod(82, L"ZoomAll", ZoomAll),
+      DrawingMethod(85, L"SelectPoint", SelectPoint),
   };
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods

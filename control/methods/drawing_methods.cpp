@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <limits>
+#include <utility>
 
-#include "control/methods.h"
+#include "control/methods/methods.h"
 #include "document/preview_file.h"
 #include "drawing/queries.h"
 
-namespace korvo {
+namespace korvo::methods {
 namespace {
 
 // What GetBlockName says of a block.
@@ -14,13 +14,12 @@ enum BlockKind : ResultCode { kDeleted = -1, kNamed = 0, kAnonymous = 1, kExtern
 // A count beyond 16 bits must not read as a failure; no index reaches further anyway.
 template <auto table>
 ResultCode CountOf(const CDrawingState& state) {
-  constexpr int kLargest = std::numeric_limits<ResultCode>::max();
-  return static_cast<ResultCode>(std::min((state.*table).Count(), kLargest));
+  return static_cast<ResultCode>(std::min<int>((state.*table).Count(), kLargestResult));
 }
 
-ResultCode ReadLayer(const CDrawingState& state, short index, Out<std::string> name,
-                     Out<long> color, Out<short> linetype, Out<short> frozen) {
-  const Result<LayerInfo> layer = GetLayerInfo(state, index);
+ResultCode GetLayerInfo(const CDrawingState& state, short index, Out<std::string> name,
+                        Out<long> color, Out<short> linetype, Out<short> frozen) {
+  const Result<LayerInfo> layer = korvo::GetLayerInfo(state, index);
   if (!layer.Ok()) return layer.code;
   name.Set(layer.value.name);
   color.Set(layer.value.color);
@@ -29,20 +28,21 @@ ResultCode ReadLayer(const CDrawingState& state, short index, Out<std::string> n
   return kSuccess;
 }
 
-ResultCode ChangeLayer(CDrawingState& state, short index, long color, short linetype, short flags) {
-  return SetLayerInfo(state, index, static_cast<ColorIndex>(color), linetype,
-                      static_cast<std::uint8_t>(flags));
+ResultCode SetLayerInfo(CDrawingState& state, short index, long color, short linetype,
+                        short flags) {
+  return korvo::SetLayerInfo(state, index, static_cast<ColorIndex>(color), linetype,
+                             static_cast<std::uint8_t>(flags));
 }
 
-ResultCode ReadLinetype(const CDrawingState& state, short index, Out<std::string> name) {
-  const Result<std::string> linetype = GetLineTypeInfo(state, index);
+ResultCode GetLineTypeInfo(const CDrawingState& state, short index, Out<std::string> name) {
+  const Result<std::string> linetype = korvo::GetLineTypeInfo(state, index);
   if (linetype.Ok()) name.Set(linetype.value);
   return linetype.code;
 }
 
-ResultCode ReadStyle(const CDrawingState& state, short index, Out<std::string> name,
-                     Out<std::string> fontFile) {
-  const Result<StyleInfo> style = GetStyleInfo(state, index);
+ResultCode GetStyleInfo(const CDrawingState& state, short index, Out<std::string> name,
+                        Out<std::string> fontFile) {
+  const Result<StyleInfo> style = korvo::GetStyleInfo(state, index);
   if (!style.Ok()) return style.code;
   name.Set(style.value.name);
   fontFile.Set(style.value.fontFile);
@@ -118,8 +118,8 @@ ResultCode GoodTimes(CKorvoCtrl& control, Out<double> readTime, Out<double> draw
   return kSuccess;
 }
 
-ResultCode WritePreview(CKorvoCtrl&, const std::string& drawingName, const std::string& bmpFile) {
-  return MakePreviewBmp(drawingName, bmpFile) ? kSuccess : kErrorGeneral;
+ResultCode MakePreviewBmp(CKorvoCtrl&, const std::string& drawingName, const std::string& bmpFile) {
+  return korvo::MakePreviewBmp(drawingName, bmpFile) ? kSuccess : kErrorGeneral;
 }
 
 }  // namespace
@@ -127,13 +127,13 @@ ResultCode WritePreview(CKorvoCtrl&, const std::string& drawingName, const std::
 std::vector<DispatchEntry> DrawingMethods() {
   return {
       DrawingMethod(22, L"GetLayerCount", CountOf<&CDrawingState::layers>),
-      DrawingMethod(23, L"GetLayerInfo", ReadLayer),
-      DrawingMethod(24, L"GetLineTypeInfo", ReadLinetype),
+      DrawingMethod(23, L"GetLayerInfo", GetLayerInfo),
+      DrawingMethod(24, L"GetLineTypeInfo", GetLineTypeInfo),
       DrawingMethod(25, L"GetStyleCount", CountOf<&CDrawingState::textStyles>),
-      DrawingMethod(26, L"GetStyleInfo", ReadStyle),
+      DrawingMethod(26, L"GetStyleInfo", GetStyleInfo),
       Method(31, L"ReDraw", &CKorvoCtrl::ReDraw),
       DrawingMethod(33, L"SetFillMode", SetFillMode),
-      DrawingMethod(34, L"SetLayerInfo", ChangeLayer),
+      DrawingMethod(34, L"SetLayerInfo", SetLayerInfo),
       DrawingMethod(62, L"GetBlockCount", CountOf<&CDrawingState::blocks>),
       DrawingMethod(63, L"GetBlockName", GetBlockName),
       DrawingMethod(68, L"GetLTypeCount", CountOf<&CDrawingState::linetypes>),
@@ -143,9 +143,9 @@ std::vector<DispatchEntry> DrawingMethods() {
       DrawingMethod(81, L"SetLimits", SetLimits),
       DrawingMethod(83, L"GetDrawingVersion", GetDrawingVersion),
       Method(88, L"GoodTimes", GoodTimes),
-      Method(92, L"MakePreviewBmp", WritePreview),
+      Method(92, L"MakePreviewBmp", MakePreviewBmp),
       DrawingMethod(96, L"ShowBlock", ShowBlock),
   };
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods

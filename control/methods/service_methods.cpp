@@ -1,8 +1,8 @@
-#include "control/methods.h"
+#include "control/methods/methods.h"
 #include "control/services/clipboard.h"
 #include "control/services/printing.h"
 
-namespace korvo {
+namespace korvo::methods {
 
 std::vector<DispatchEntry> ServiceMethods() {
   return {
@@ -12,4 +12,4 @@ std::vector<DispatchEntry> ServiceMethods() {
   };
 }
 
-}  // namespace korvo
+}  // namespace korvo::methods
