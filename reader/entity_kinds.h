@@ -24,6 +24,7 @@ void LiftToElevation(EntityRecord& record);
 
 // Calls `visit` with std::type_identity of the kind's struct.
 template <typename Visitor>
+// NOLINTNEXTLINE(readability-function-size): one table, a row for each kind
 decltype(auto) VisitKind(EntityKind kind, Visitor&& visit) {
   using std::type_identity;
   switch (kind) {

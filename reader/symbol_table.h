@@ -112,8 +112,8 @@ class CSymbolTable {
     byName_.clear();
     byNameNoCase_.clear();
     byHandle_.clear();
-    for (TableIndex index = 0; index < GetCount(); ++index) {
-      Index(index);
+    for (int index = 0; index < GetCount(); ++index) {
+      Index(static_cast<TableIndex>(index));
     }
   }
 

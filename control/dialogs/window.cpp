@@ -75,7 +75,7 @@ std::optional<int> CListBox::Selection() const {
 std::string CListBox::RowText(int row) const {
   std::string text(std::max<LRESULT>(Send(LB_GETTEXTLEN, row), 0) + 1, '\0');
   Send(LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-  return text.c_str();
+  return text.substr(0, text.find('\0'));
 }
 
 std::vector<int> CListBox::SelectedRows() const {

@@ -62,7 +62,7 @@ class CStreamWriter final : public CPropExchange {
   ByteSpan Bytes() const { return bytes_.View(); }
 
  private:
-  void Write(const wchar_t*, Variant value) override {
+  void Write(const wchar_t*, const Variant& value) override {
     if (value.vt == VT_BSTR) {
       const UINT length = SysStringLen(value.bstrVal);
       if (length > kLongestText) Fail(STG_E_CANTSAVE);
@@ -101,8 +101,9 @@ class CBagWriter final : public CPropExchange {
   bool IsLoading() const override { return false; }
 
  private:
-  void Write(const wchar_t* name, Variant value) override {
-    if (const HRESULT status = bag_.Write(name, &value); FAILED(status)) Fail(status);
+  void Write(const wchar_t* name, const Variant& value) override {
+    Variant writable = value;
+    if (const HRESULT status = bag_.Write(name, &writable); FAILED(status)) Fail(status);
   }
 
   IPropertyBag& bag_;

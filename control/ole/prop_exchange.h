@@ -42,7 +42,7 @@ class CPropExchange {
 
  private:
   virtual std::optional<Variant> Read(const wchar_t*, VARTYPE) { return std::nullopt; }
-  virtual void Write(const wchar_t*, Variant) {}
+  virtual void Write(const wchar_t*, const Variant&) {}
 
   HRESULT status_ = S_OK;
 };

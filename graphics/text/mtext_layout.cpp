@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -113,8 +114,9 @@ void LayoutLines(std::vector<MTextLine>& lines, int attachment, double baseHeigh
   constexpr int kLastAttachment = 9;
   if (lines.empty()) return;
   if (attachment < 1 || attachment > kLastAttachment) attachment = 1;
-  const double column = (attachment - 1) % 3 / 2.0;
-  const double row = (attachment - 1) / 3 / 2.0;
+  const std::div_t place = std::div(attachment - 1, 3);
+  const double column = place.rem / 2.0;
+  const double row = place.quot / 2.0;
 
   const auto spaceBelow = [&](const MTextLine& line) {
     return line.height != 0.0 ? (baseHeight + line.height) / 3 : 2 * baseHeight / 3;

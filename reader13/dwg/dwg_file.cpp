@@ -128,6 +128,7 @@ std::vector<ObjectMapEntry> CR13DwgFile::WalkObjects() const {
   }
 
   std::vector<ObjectMapEntry> entries;
+  entries.reserve(latest.size());
   for (const auto& [handle, address] : latest) {
     entries.push_back({handle, address});
   }

@@ -12,6 +12,7 @@ struct Date {
   int month = 0;
   int day = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the generated comparison
   auto operator<=>(const Date&) const = default;
 };
 

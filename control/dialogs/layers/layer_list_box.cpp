@@ -128,8 +128,8 @@ void CLayerListBox::DrawItem(const DRAWITEMSTRUCT& item) const {
   DrawMark(dc, left + kOnOffX, top, (layer.color >= 0 ? on_ : off_).get(), background);
   DrawMark(dc, left + kFrozenX, top, (layer.IsFrozen() ? frozen_ : thawed_).get(), background);
 
-  const auto drawColumn = [&](int from, int to, const std::string& text) {
-    DrawLabel(dc, {left + from, top + kTextTop, left + to, bottom}, text);
+  const auto drawColumn = [&, row = item.rcItem](int from, int to, const std::string& text) {
+    DrawLabel(dc, {row.left + from, row.top + kTextTop, row.left + to, row.bottom}, text);
   };
   const std::string& linetype = linetypes_.GetAt(layer.linetype).name;
   drawColumn(kColorX, kLinetypeX, ColorNumberText(layer.color));

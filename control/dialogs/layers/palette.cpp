@@ -46,8 +46,8 @@ std::string ColorText(ColorIndex color) {
 
 std::optional<ColorIndex> ParseColor(std::string_view text) {
   const std::string_view word = text.substr(0, text.find(' ', text.find_first_not_of(' ')));
-  for (ColorIndex color = 0; color < std::ssize(kColorNames); ++color) {
-    if (EqualsNoCase(word, kColorNames[color])) return color;
+  for (std::size_t color = 0; color < std::size(kColorNames); ++color) {
+    if (EqualsNoCase(word, kColorNames[color])) return static_cast<ColorIndex>(color);
   }
   const std::int64_t number = ParseInteger(word);
   if (number < 0 || number > kLastColor) return std::nullopt;
