@@ -7,7 +7,6 @@
 #include "document/table_loading.h"
 #include "drawing/views/zoom.h"
 #include "platform/counting_dc.h"
-#include "platform/file.h"
 
 namespace korvo {
 namespace {
@@ -38,7 +37,7 @@ ResultCode CDrawing::ReadHeaderAndTables(const std::string& path, const Rect& ou
     Close();
     return kErrorGeneral;
   }
-  if (const auto file = CFile::Open(path)) state_.budget.AllowFor(file->GetLength());
+  state_.budget.AllowFor(GetReader().GetInputSize());
 
   DrawingTables& tables = GetTables();
   if (tables.layers.IsEmpty()) {
@@ -106,6 +105,7 @@ void CDrawing::OnBlockEntity(EntityRecordPtr record) {
 }
 
 void CDrawing::OnTablesMerged() {
+  state_.budget.AllowFor(GetReader().GetInputSize());
   LoadIndexedTables(GetTables(), state_);
 }
 

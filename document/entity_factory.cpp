@@ -15,12 +15,25 @@
 #include "graphics/text/shape_entity.h"
 #include "graphics/text/text_string_entity.h"
 #include "graphics/text/tolerance_entity.h"
+#include "reader/entity_kinds.h"
 
 namespace korvo {
 namespace {
 
-// An external reference's entities add to the work budget as if they stood in the drawing's file.
-constexpr std::uint64_t kBytesPerExternalRecord = 64;
+void TameAngles(EntityRecord& record) {
+  VisitRecord(record, [](auto& body) {
+    if constexpr (requires { body.rotation; }) body.rotation = TameAngle(body.rotation);
+    if constexpr (requires { body.obliqueAngle; }) body.obliqueAngle = TameAngle(body.obliqueAngle);
+    if constexpr (requires { body.startAngle; }) {
+      body.startAngle = TameAngle(body.startAngle);
+      body.endAngle = TameAngle(body.endAngle);
+    }
+    if constexpr (requires { body.startParameter; }) {
+      body.startParameter = TameAngle(body.startParameter, kFullTurn);
+      body.endParameter = TameAngle(body.endParameter, kFullTurn);
+    }
+  });
+}
 
 template <typename Entity, typename Record>
 std::unique_ptr<CEntity> Make(EntityRecordPtr record) {
@@ -33,7 +46,6 @@ CEntityFactory::CEntityFactory(CEntityContainer& drawing, CDrawingLoader& loader
     : drawing_(drawing), state_(drawing.State()), loader_(loader), target_(&drawing) {}
 
 void CEntityFactory::AddEntityRecord(EntityRecordPtr record) {
-  if (inExternalReference_) state_.budget.AllowFor(kBytesPerExternalRecord);
   if (record->kind == EntityKind::kVertex) {
     const auto vertex = RecordAs<VertexRecord>(std::move(record));
     if (openPolyline_ && !vertex->invisible) openPolyline_->AddVertex(*vertex);
@@ -44,6 +56,7 @@ void CEntityFactory::AddEntityRecord(EntityRecordPtr record) {
   Finish();
   if (record->invisible) return;
   if (record->linetypeScale <= 0.0) record->linetypeScale = 1.0;
+  TameAngles(*record);
 
   if (record->kind == EntityKind::kPolyline) {
     openPolyline_ = std::make_unique<CPolylineEntity>(RecordAs<PolylineRecord>(std::move(record)));
@@ -176,15 +189,12 @@ void CEntityFactory::LoadBlock(TableIndex index) {
   // From the start, for its contents may insert it again.
   block->contentsLoaded = true;
 
-  const bool external = inExternalReference_ || (block->flags & BlockRecord::kExternalReference);
-  const bool outerExternal = std::exchange(inExternalReference_, external);
   CEntityContainer* const outerTarget = std::exchange(target_, block);
   ++blockDepth_;
   const std::unique_ptr<BlockBeginRecord> head = loader_.LoadBlock(index);
   Finish();
   --blockDepth_;
   target_ = outerTarget;
-  inExternalReference_ = outerExternal;
 
   if (head) block->basePoint = {head->basePoint.x, head->basePoint.y, head->elevation};
   block->MeasureReach();

@@ -45,7 +45,6 @@ class CEntityFactory {
 
   CEntityContainer* target_;
   int blockDepth_ = 0;
-  bool inExternalReference_ = false;
   std::unique_ptr<CPolylineEntity> openPolyline_;  // takes the vertices that follow it
   TableIndex lastInsertLayer_ = kNoIndex;
   Box3D extents_;

@@ -23,7 +23,7 @@ void LoadTextStyles(const DrawingTables& tables, CDrawingState& state) {
                          .handle = record->handle,
                          .vertical = (record->flags & StyleRecord::kVertical) != 0,
                          .widthFactor = record->widthFactor,
-                         .obliqueAngle = record->obliqueAngle});
+                         .obliqueAngle = TameAngle(record->obliqueAngle)});
   }
 }
 

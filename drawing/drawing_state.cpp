@@ -59,7 +59,7 @@ int CDrawingState::SetFillMode(int mode) {
 void CDrawingState::AttachDC(CDC& dc) {
   dc_ = &dc;
   previousPen_.reset();
-  budget.Renew();
+  budget.Renew(outputRect_);
 }
 
 void CDrawingState::DetachDC() {

@@ -18,7 +18,7 @@ std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportI
   CViewport* viewport = state.PointedViewport(viewportIndex);
   if (viewport == nullptr) return std::nullopt;
   state.SetCurrentViewport(*viewport);
-  state.budget.Renew();
+  state.budget.Renew(state.OutputRect());
 
   const Point3D point = viewport->ScreenToWorld({screenPoint.x, screenPoint.y, 0.0});
   const CEntityList& entities = container.Entities();
@@ -74,6 +74,7 @@ ResultCode CEntityContainer::RenderViewportToDC(CDC& dc, int viewportIndex, cons
   page.SetOutput({rect.left, rect.top}, rect.Width(), rect.Height());
 
   const ScopedDC attached(state_, dc);
+  state_.budget.Renew(rect);
   DrawAll(page);
   state_.SetCurrentViewport(*source);
   return kSuccess;

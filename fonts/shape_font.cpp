@@ -9,7 +9,7 @@ Shape SplitRecord(ByteSpan record) {
   return {name, cursor.Bytes(cursor.Remaining())};
 }
 
-const Shape* FindIn(const std::unordered_map<int, Shape>& shapes, int code) {
+const Shape* FindIn(const ShapesByCode& shapes, int code) {
   const auto found = shapes.find(code);
   return found != shapes.end() ? &found->second : nullptr;
 }

@@ -3,10 +3,10 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/byte_cursor.h"
 
@@ -26,6 +26,9 @@ struct Shape {
   std::string_view name;
   ByteSpan codes;
 };
+
+// A tree, because a file can choose codes that all have one hash.
+using ShapesByCode = std::map<int, Shape>;
 
 // The shapes of one font, by code.
 class CShapeFont {
@@ -50,7 +53,7 @@ class CShapeFont {
   const Shape* FindExtended(int code) const;
 
   std::array<std::optional<Shape>, kHighestDirectCode + 1> directTable_;
-  std::unordered_map<int, Shape> extendedList_;
+  ShapesByCode extendedList_;
   Numbering numbering_;
 };
 
@@ -73,7 +76,7 @@ class CGlyphIndex {
 
  private:
   LeadBytes leadBytes_;
-  std::unordered_map<int, Shape> glyphs_;
+  ShapesByCode glyphs_;
 };
 
 // What a text style draws with. Either part may be absent, and then has no shapes.

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "fonts/shape_font.h"
@@ -63,7 +63,7 @@ class CShapeFontTable {
   std::optional<ShapeLocation> FindShapeByName(std::string_view name) const;
 
  private:
-  using ShapeNames = std::unordered_map<std::string_view, ShapeLocation>;
+  using ShapeNames = std::map<std::string_view, ShapeLocation>;
 
   const CGlyphIndex* ResolveBigFont(std::string_view bigFontFile);
 
@@ -78,8 +78,8 @@ class CShapeFontTable {
   std::vector<std::vector<std::uint8_t>> files_;  // the bytes that the fonts are views of
 
   // By file name; null for a name that was sought in vain.
-  std::unordered_map<std::string, std::unique_ptr<CShapeFont>> fonts_;
-  std::unordered_map<std::string, std::unique_ptr<CGlyphIndex>> bigFonts_;
+  std::map<std::string, std::unique_ptr<CShapeFont>> fonts_;
+  std::map<std::string, std::unique_ptr<CGlyphIndex>> bigFonts_;
 
   std::vector<StyleFont> positions_;
   mutable std::optional<ShapeNames> shapeNames_;  // listed when first asked for

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "fonts/shape_library.h"
 #include "fuzz/seeds/seeds.h"
 #include "fuzz/viewer.h"
 #include "fuzz/workspace.h"
@@ -29,6 +30,12 @@ void Edit(CRedlineManager& markup, CDC& dc) {
 }
 
 }  // namespace
+
+// The drawing has no text, and a small library is read sooner.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Workspace().Write(CShapeLibrary::kFileName, ShapeLibrary());
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string drawing = Workspace().Write(kMarkedDrawing, MarkedDrawing());

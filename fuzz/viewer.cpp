@@ -1,7 +1,5 @@
 #include "fuzz/viewer.h"
 
-#include <cstdint>
-
 #include "drawing/entity/entity.h"
 #include "drawing/queries.h"
 #include "drawing/views/zoom.h"
@@ -11,7 +9,7 @@ namespace {
 
 // Far less than a paint is usually allowed, so that a greedy input does not hold up the search.
 // Work that the budget does not bound still shows as a slow input.
-constexpr std::int64_t kUnitsPerPaint = 20'000;
+constexpr CWorkBudget::Terms kTightBudget{.baseUnits = 30'000, .unitsPerByte = 0};
 
 constexpr int kPickedEntities = 6;
 constexpr double kMagnification = 40.0;
@@ -22,7 +20,7 @@ constexpr Rect kPage{100, 100, 4900, 6700};
 
 Viewer::Viewer(const std::string& path) {
   doc_.Open(path);
-  Drawing().State().budget = CWorkBudget(kUnitsPerPaint);
+  Drawing().State().budget = CWorkBudget(kTightBudget);
   Paint();
 }
 

@@ -9,7 +9,9 @@
 namespace korvo {
 namespace {
 
-constexpr int kCopyCost = 8;
+// In units of the work budget.
+constexpr int kRotationCost = 2;
+constexpr int kCopyCost = 4;
 
 void ReportDrawError(const std::string& text) {
   ShowMessage(text, "Error", MessageOwner::kFocusWindow);
@@ -101,6 +103,7 @@ std::optional<Reach> CBlockReference::OwnReach() const {
 
 // Rows and columns lie along the turned axes, and are not scaled.
 CBlockReference::Placement CInsertEntity::Place() const {
+  Spend(kRotationCost);
   const auto& insert = Body<InsertRecord>();
   const Point3D along = PolarPoint({}, 1.0, insert.rotation * kDegreesToRadians);
   const Point3D across{-along.y, along.x};

@@ -83,6 +83,8 @@ std::optional<CNurbsCurve> CNurbsCurve::FromFitPoints(const SplineRecord& record
 
   std::vector<double> knots(kCubic + 1, 0.0);
   std::vector<SplineControlPoint> points{{fit.front()}};
+  knots.reserve(kCubic * fit.size() + 2);
+  points.reserve(kCubic * fit.size());
   std::optional<Point3D> derivative = GivenTangent(record.startTangent);
   for (std::size_t i = 0; i + 1 < fit.size(); ++i) {
     const auto window = std::span(fit).subspan(i, std::min(kWindowPoints, fit.size() - i));

@@ -112,4 +112,11 @@ inline void GrowBox3D(Box3D& box, const Box3D& other) {
   GrowBox3D(box, other.max);
 }
 
+// The same direction as an angle of modest size. The sine of an enormous one takes a hundred times
+// as long.
+inline double TameAngle(double angle, double fullTurn = 360.0) {
+  constexpr double kEnormous = 1e6;
+  return std::abs(angle) < kEnormous ? angle : std::fmod(angle, fullTurn);
+}
+
 }  // namespace korvo

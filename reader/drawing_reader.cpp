@@ -100,6 +100,10 @@ std::unique_ptr<BlockBeginRecord> CDrawingReader::ReadBlock(TableIndex index) {
   return std::make_unique<BlockBeginRecord>(*block.begin);
 }
 
+std::uint64_t CDrawingReader::GetInputSize() const {
+  return references_->GetInputSize();
+}
+
 std::string_view CDrawingReader::GetVersion() const {
   if (isDxf_) return std::string_view(header_.acadver).substr(0, kRelease13Version.size());
   return release_ == Release::k12 ? kRelease12Version : kRelease13Version;

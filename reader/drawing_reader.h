@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ class CDrawingReader {
   ReaderError GetError() const { return error_; }
   Release GetRelease() const { return release_; }
   const std::string& GetFilePath() const { return path_; }
+  // While the file is open: its length, and that of the files its references have led to so far.
+  std::uint64_t GetInputSize() const;
   std::string_view GetVersion() const;
   const DrawingHeaderVars& GetHeader() const { return header_; }
   // In any case, without the dollar sign; none when this release has no such variable.

@@ -19,6 +19,12 @@ std::string PrefixOf(const std::string& path) {
   return ToUpper(name.substr(0, name.find('.')));
 }
 
+// A byte of a DWG file can take 250 in memory, so a small drawing must not be multiplied much.
+std::uint64_t MaxBytesReadAgain(std::uint64_t inputSize) {
+  constexpr std::uint64_t kMegabyte = 1 << 20;
+  return 2 * kMegabyte + 16 * (std::max(inputSize, kMegabyte) - kMegabyte);
+}
+
 }  // namespace
 
 // The sink of a reference's reader.
@@ -62,6 +68,10 @@ std::unique_ptr<BlockBeginRecord> CExternalReferences::LoadBlock(TableIndex inde
     LoadExternalReference(*block, index, origin);
   }
   return block;
+}
+
+std::uint64_t CExternalReferences::GetInputSize() const {
+  return host_.File().GetLength() + bytesOfOtherFiles_;
 }
 
 void CExternalReferences::Close() {
@@ -117,13 +127,16 @@ bool CExternalReferences::LeadsBack(const std::string& path, const Reference* pa
 // Reading a file once is always allowed: the work is then in proportion to what is on the disk.
 bool CExternalReferences::Afford(CDrawingReader& reader) {
   const std::string& path = reader.GetFilePath();
+  const std::uint64_t length = reader.File().GetLength();
   const auto isThisFile = [&](const std::string& other) { return IsSameFile(path, other); };
-  if (std::none_of(filesRead_.begin(), filesRead_.end(), isThisFile)) {
-    filesRead_.push_back(path);
+  if (!isThisFile(host_.GetFilePath()) &&
+      std::none_of(otherFiles_.begin(), otherFiles_.end(), isThisFile)) {
+    otherFiles_.push_back(path);
+    bytesOfOtherFiles_ += length;
     return true;
   }
-  if (bytesReadAgain_ >= kMaxBytesReadAgain) return false;
-  bytesReadAgain_ += reader.File().GetLength();
+  if (bytesReadAgain_ + length > MaxBytesReadAgain(GetInputSize())) return false;
+  bytesReadAgain_ += length;
   return true;
 }
 

@@ -22,12 +22,14 @@ class CExternalReferences {
   // back to a file through which it was reached.
   static constexpr std::size_t kMaxReferences = 256;
   static constexpr int kMaxDepth = 16;
-  static constexpr std::uint64_t kMaxBytesReadAgain = 16 << 20;
 
   explicit CExternalReferences(CDrawingReader& host);
   ~CExternalReferences();
 
   std::unique_ptr<BlockBeginRecord> LoadBlock(TableIndex index);
+
+  // Of the host's file and those it has led to, each counted once.
+  std::uint64_t GetInputSize() const;
 
   // Lets go of the referenced files.
   void Close();
@@ -43,7 +45,8 @@ class CExternalReferences {
 
   CDrawingReader& host_;
   std::vector<std::unique_ptr<Reference>> references_;
-  std::vector<std::string> filesRead_;
+  std::vector<std::string> otherFiles_;
+  std::uint64_t bytesOfOtherFiles_ = 0;
   std::size_t attempts_ = 0;
   std::uint64_t bytesReadAgain_ = 0;
 };

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/text.h"
@@ -118,7 +117,9 @@ class CSymbolTable {
   }
 
   std::deque<Record> records_;
-  std::unordered_map<std::string_view, TableIndex> byName_;  // the keys view the entries' names
+  // Trees, because a file can choose names that all have one hash. The keys view the entries'
+  // names.
+  std::map<std::string_view, TableIndex> byName_;
   std::map<std::string_view, TableIndex, LessNoCase> byNameNoCase_;
   std::map<Handle, TableIndex> byHandle_;
 };

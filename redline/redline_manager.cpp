@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "drawing/drawing_state.h"
 #include "redline/chains.h"
 #include "redline/circles.h"
+#include "redline/metered_dc.h"
 #include "redline/notes.h"
 #include "redline/rectangles.h"
 
@@ -83,8 +85,9 @@ void CRedlineManager::Remove(const CRedlineObject& object) {
 }
 
 void CRedlineManager::DrawAll(CDC& dc) const {
+  CMeteredDC metered(dc, owner_.OutputRect());
   for (const CRedlineEntry& entry : entries_) {
-    if (entry.object.get() != edited_) entry.object->Draw(dc);
+    if (entry.object.get() != edited_) entry.object->Draw(metered);
   }
   if (Current() != nullptr) Current()->DrawXor(dc);
 }

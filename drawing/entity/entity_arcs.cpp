@@ -16,7 +16,9 @@ constexpr double kMostChordsPerTurn = 512.0;
 // What a radius is taken to be, in widths of the drawing, while that width is not known.
 constexpr double kUnknownRelativeRadius = 0.1;
 
+// In units of the work budget: logarithms for an arc, sines and cosines for its chords.
 constexpr int kArcSetUpCost = 2;
+constexpr int kChordsSetUpCost = 6;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void CEntity::DrawArc(const Point3D& center, double radius, double startAngle, d
 }
 
 void CEntity::DrawChords(const Conic& conic, double start, double end, int chords, double step) {
-  if (!Spend() || !(conic.center + conic.major + conic.minor).IsFinite()) return;
+  if (!Spend(kChordsSetUpCost) || !(conic.center + conic.major + conic.minor).IsFinite()) return;
   const auto pointAt = [&conic](double cosine, double sine) {
     return conic.center + conic.major * cosine + conic.minor * sine;
   };

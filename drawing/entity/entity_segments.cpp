@@ -1,7 +1,6 @@
 // CEntity's straight primitives: the way from a point to the surface.
 
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -40,8 +39,7 @@ void CEntity::Stroke(Point3D from, Point3D to, bool withEndPixel) const {
   if (!state_->budget.Spend() || viewport.ClipLine(from, to)) return;
   const Point start = viewport.ScreenToDevice(from);
   const Point end = viewport.ScreenToDevice(to);
-  const int pixels = std::max(std::abs(end.x - start.x), std::abs(end.y - start.y));
-  state_->budget.Spend(CWorkBudget::StrokeCost(pixels));
+  state_->budget.Spend(state_->budget.StrokeCost(start, end));
 
   CDC& dc = state_->DC();
   dc.MoveTo(start);
@@ -92,7 +90,7 @@ void CEntity::DrawFilledQuad(const Point3D& first, const Point3D& second, const 
   const CScreenPolygon polygon(viewport, {ProjectPoint(first), ProjectPoint(second),
                                           ProjectPoint(fourth), ProjectPoint(third)});
   if (polygon.Corners().empty()) return;
-  Spend(CWorkBudget::FillCost(polygon.Bounds()));
+  Spend(state_->budget.FillCost(polygon.Bounds()));
   const Rect clip = viewport.DeviceClipRect();
   state_->DC().Polygon(polygon.Corners(), state_->PenColor(), &clip);
 }

@@ -13,6 +13,9 @@ namespace {
 constexpr double kAxesInset = 15.0;
 constexpr double kBoxInset = 3.0;
 
+// A file can have tens of thousands of viewports. Only the first get a frame and an icon.
+constexpr int kMostDecorated = 1024;
+
 Pen PenOn(const CDrawingState& state, ColorRef color) {
   return {ContrastingColor(color, state.background)};
 }
@@ -117,14 +120,14 @@ void DrawUcsIcon(const CDrawingState& state, const CViewport& viewport) {
 }  // namespace
 
 void DrawViewportBorders(CDrawingState& state) {
-  if (state.spaceMode == SpaceMode::kTiled) {
-    for (const CViewport& tile : state.tiles) {
-      if (tile.on) DrawFrame(state, tile, kBlack);
+  for (int index = 0; index < kMostDecorated; ++index) {
+    const CViewport* viewport = state.ModelViewport(index);
+    if (viewport == nullptr) return;
+    if (state.spaceMode != SpaceMode::kTiled) {
+      DrawFrame(state, *viewport, FrameColor(state, state.paperViewports.GetAt(index)));
+    } else if (viewport->on) {
+      DrawFrame(state, *viewport, kBlack);
     }
-    return;
-  }
-  for (const CViewportEntity& viewport : state.paperViewports) {
-    DrawFrame(state, viewport, FrameColor(state, viewport));
   }
 }
 
@@ -138,7 +141,9 @@ ResultCode DrawViewportBorder(CDrawingState& state, int viewportIndex, CDC& dc) 
 
 void DrawUcsIcons(CDrawingState& state) {
   if (state.spaceMode == SpaceMode::kPaper) return;
-  for (int index = 0; const CViewport* viewport = state.ModelViewport(index); ++index) {
+  for (int index = 0; index < kMostDecorated; ++index) {
+    const CViewport* viewport = state.ModelViewport(index);
+    if (viewport == nullptr) return;
     if (viewport->on) DrawUcsIcon(state, *viewport);
   }
 }

@@ -13,7 +13,8 @@ constexpr double kHalfCircleBulge = 127.0;
 constexpr double kOffsetsPerOctant = 256.0;
 
 // In units of the work budget. Strokes that are drawn pay for themselves besides.
-constexpr std::int64_t kCodesPerWorkUnit = 16;
+constexpr std::int64_t kSetUpCost = 6;
+constexpr std::int64_t kCodesPerWorkUnit = 4;
 constexpr std::int64_t kArcCost = 4;
 
 // A vector's sixteen directions, counterclockwise round the unit square.
@@ -64,6 +65,7 @@ double CellWidth(const StyleFont& font, double fallback) {
 CShapeInterpreter::CShapeInterpreter(const ShapeDialect& dialect, const Lettering& lettering,
                                      CWorkBudget& budget, CTextOutput& output)
     : dialect_(dialect), budget_(budget), output_(output), vertical_(lettering.vertical) {
+  budget_.Spend(kSetUpCost);
   const double xFactor = lettering.backwards ? -lettering.xFactor : lettering.xFactor;
   const double yFactor = lettering.upsideDown ? -lettering.yFactor : lettering.yFactor;
   // Letters lean the way the text runs, however it is mirrored.

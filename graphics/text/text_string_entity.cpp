@@ -98,7 +98,8 @@ SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest) {
 }  // namespace
 
 void CTextStringEntity::Draw() {
-  if (!IsShown()) return;
+  constexpr int kSizingCost = 3;
+  if (!Spend(kSizingCost) || !IsShown()) return;
   const Point3D start = Origin();
   const bool tooSmall = IsLowerThan(kLeastLegiblePixels, start, Text().height);
   if (tooSmall || State().qtextMode) {

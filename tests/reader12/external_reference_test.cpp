@@ -86,6 +86,14 @@ TEST_F(R12References, DepthAndFanOutAreBounded) {
   }
 }
 
+TEST_F(R12References, AFileOfAMegabyteIsNotMultipliedInMemory) {
+  std::string large = Referring("");
+  large.resize(1'000'000);
+  folder_.Write("large.dwg", large);
+  EXPECT_TRUE(Read(Referring("large", 100)));
+  EXPECT_EQ(FilesLoaded(), 3u);
+}
+
 TEST_F(R12References, ViewportsGetTheirStatusWhenAReferenceIsReadWhole) {
   const R12Record viewport = {.kind = 24, .body = ByteWriter().Point3({}).Point2({}).I16(1)};
   Dwg sheet;

@@ -55,7 +55,7 @@ Point2D Scene::ToWorld(Point pixel) {
 
 std::vector<WorldLine> Scene::Draw() {
   dc.Clear();
-  state.budget.Renew();
+  state.budget.Renew(state.OutputRect());
   entities.DrawAll(Viewport());
   std::vector<WorldLine> lines;
   for (const Stroke& line : dc.Lines()) {
