@@ -2,10 +2,11 @@
 // these keep it, and so carry odd values through to the drawing code.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_cursor.h"
@@ -42,6 +43,13 @@ std::vector<Group> SplitIntoGroups(std::string_view text) {
   return groups;
 }
 
+int GroupCode(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  int code = 0;
+  std::from_chars(text.data(), text.data() + text.size(), code);
+  return code;
+}
+
 void ChangeOneGroup(std::vector<Group>& groups, std::minstd_rand& random) {
   const auto anyOf = [&random](auto& items) { return items[random() % std::size(items)]; };
   const auto place = groups.begin() + random() % groups.size();
@@ -54,7 +62,7 @@ void ChangeOneGroup(std::vector<Group>& groups, std::minstd_rand& random) {
       break;
     default:
       // Names and the groups that start records stay.
-      if (std::atoi(place->code.c_str()) >= 10) place->value = anyOf(kOddValues);
+      if (GroupCode(place->code) >= 10) place->value = anyOf(kOddValues);
   }
 }
 

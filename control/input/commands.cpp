@@ -1,6 +1,7 @@
 #include "control/input/commands.h"
 
 #include <functional>
+#include <utility>
 
 #include "control/dialogs/dialogs.h"
 #include "control/korvo_ctrl.h"
@@ -83,7 +84,7 @@ Action Enter(MouseMode mode) {
 }
 
 Action ChangeView(std::function<ResultCode(CDrawingState&, int viewportIndex)> change) {
-  return [change](CKorvoCtrl& control) {
+  return [change = std::move(change)](CKorvoCtrl& control) {
     CDrawing* const drawing = control.Drawing();
     if (drawing != nullptr) change(drawing->State(), control.Document().activeViewport);
     control.InvalidateControl();

@@ -47,6 +47,7 @@ ResultCode Through(Manager& markup, Id... id, short count, const ShortList& xLis
   const std::optional<std::vector<short>> ys = yList.First(count);
   if (!xs || !ys) return kErrorGeneral;
   std::vector<Point> vertices;
+  vertices.reserve(count);
   for (int index = 0; index < count; ++index) {
     vertices.push_back({(*xs)[index], (*ys)[index]});
   }

@@ -40,8 +40,8 @@ ResultCode GetVPortExtents(CDrawingState& state, short viewport, Out<double> min
   return box.Ok() ? SetOutputs(box.value, minX, minY, maxX, maxY) : box.code;
 }
 
-ResultCode SetPointOutputs(const Result<Point3D>& point, Out<double> x, Out<double> y,
-                           Out<double> z) {
+ResultCode SetPointOutputs(const Result<Point3D>& point, const Out<double>& x, const Out<double>& y,
+                           const Out<double>& z) {
   if (!point.Ok()) return point.code;
   x.Set(point.value.x);
   y.Set(point.value.y);

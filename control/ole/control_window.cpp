@@ -17,7 +17,7 @@ bool CControlWindow::Create(HWND parent, const RECT& position) {
   WNDCLASSA windowClass{};
   windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = WindowProc;
-  windowClass.cbWndExtra = sizeof(CControlWindow*);
+  windowClass.cbWndExtra = sizeof(LONG_PTR);  // the window's object
   windowClass.hInstance = ModuleHandle();
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kWindowClass;

@@ -4,9 +4,6 @@
 #include <atomic>
 #include <new>
 
-// The linker's name for the start of the image, which is the module's handle.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace korvo {
 namespace {
 
@@ -15,7 +12,12 @@ std::atomic<long> lockCount = 0;
 }  // namespace
 
 HINSTANCE ModuleHandle() {
-  return reinterpret_cast<HINSTANCE>(&__ImageBase);
+  // The module that holds this function's code, whether the control or a program linked with it.
+  HMODULE module = nullptr;
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ModuleHandle), &module);
+  return module;
 }
 
 std::wstring ModulePath() {

@@ -31,7 +31,7 @@ GdiObject<HBITMAP> Capture(HWND window, const RECT& region) {
 bool PutOnClipboard(HWND owner, GdiObject<HBITMAP> bitmap) {
   if (!bitmap || !OpenClipboard(owner)) return false;
   const bool taken = EmptyClipboard() && SetClipboardData(CF_BITMAP, bitmap.get()) != nullptr;
-  if (taken) bitmap.release();
+  if (taken) static_cast<void>(bitmap.release());  // the clipboard owns it now
   CloseClipboard();
   return taken;
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -27,12 +28,16 @@ struct Options {
   bool extents = false;
 };
 
-bool ParseSize(const char* text, SIZE& size) {
+// WIDTHxHEIGHT in pixels, nothing before or after.
+bool ParseSize(std::string_view text, SIZE& size) {
   constexpr long kLongestSide = 16384;
-  const auto fits = [](long side) { return side > 0 && side <= kLongestSide; };
-  char rest = 0;
-  return std::sscanf(text, "%6ldx%6ld%c", &size.cx, &size.cy, &rest) == 2 && fits(size.cx) &&
-         fits(size.cy);
+  const char* const end = text.data() + text.size();
+  const auto side = [end](const char* from, long& value) {
+    const auto [next, error] = std::from_chars(from, end, value);
+    return error == std::errc() && value > 0 && value <= kLongestSide ? next : nullptr;
+  };
+  const char* const cross = side(text.data(), size.cx);
+  return cross != nullptr && cross != end && *cross == 'x' && side(cross + 1, size.cy) == end;
 }
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
