@@ -9,6 +9,7 @@
 
 #include "document/drawing_doc.h"
 #include "platform/byte_writer.h"
+#include "platform/path.h"
 #include "tests/support/dxf_builder.h"
 #include "tests/support/recording_dc.h"
 #include "tests/support/temp_folder.h"
@@ -190,22 +191,40 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
 }
 
-TEST_F(RedlineFile, SurvivesSwitchingToADrawingWithALongerName) {
+TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
   Show(plan_);
   Markup().AddCircle({50, 50}, 20);
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
+  State().layers.GetAt(1).flags = LayerRecord::kFrozen;
+  settings_.ltscale = 2;
+  settings_.drawUcsIcon = false;
   backColor_.color = kCream;
-  Show(drawings_.Write("second floor.dwg", Plan().Ascii()));
-  EXPECT_EQ(Markup().GetCount(), 0);
-  Markup().AddBox({0, 0}, {9, 9});
-  backColor_.color = kBlack;
 
-  Show(plan_);
-  EXPECT_EQ(Markup().GetType(0), 103);
-  EXPECT_EQ(dc_.Strokes(Stroke::Kind::kArc).size(), 1u);
-  EXPECT_EQ(document_.GetBackgroundColor(), kCream);
-  Show(drawings_.PathOf("second floor.dwg"));
-  EXPECT_EQ(Markup().GetType(0), 105);
-  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "second floor.rmg"));
+  for (const std::string other : {"second floor.dwg", "p.dxf"}) {
+    Show(drawings_.Write(other, Plan().Ascii()));
+    EXPECT_EQ(Markup().GetCount(), 0) << other;
+    EXPECT_FALSE(State().layers.GetAt(1).IsFrozen()) << other;
+    Markup().AddBox({0, 0}, {9, 9});
+    settings_.ltscale = 3;
+    settings_.drawUcsIcon = true;
+    backColor_.color = kBlack;
+
+    Show(plan_);
+    EXPECT_EQ(Markup().GetType(0), 103) << other;
+    EXPECT_EQ(dc_.Strokes(Stroke::Kind::kArc).size(), 1u) << other;
+    ASSERT_EQ(State().namedViews.size(), 1u) << other;
+    EXPECT_EQ(State().namedViews[0].width, 30) << other;
+    EXPECT_TRUE(State().layers.GetAt(1).IsFrozen()) << other;
+    EXPECT_EQ(settings_.ltscale, 2) << other;
+    EXPECT_FALSE(settings_.drawUcsIcon) << other;
+    EXPECT_EQ(document_.GetBackgroundColor(), kCream) << other;
+
+    Show(drawings_.PathOf(other));
+    EXPECT_EQ(Markup().GetType(0), 105) << other;
+    EXPECT_EQ(settings_.ltscale, 3) << other;
+    EXPECT_EQ(document_.GetBackgroundColor(), kBlack) << other;
+  }
+  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "second floor.rmg", "p.rmf"));
 }
 
 TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
@@ -391,6 +410,39 @@ TEST_F(RedlineFile, GoesWithADownloadOnly) {
   Show(path, DrawingSource::kDownload);
   document_.Close();
   EXPECT_THAT(Files(), ElementsAre("Kv1.rmp"));
+}
+
+// What other programs write holds tiles, views and layers that no builder here makes.
+TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
+  const char* const folder = std::getenv("KORVO_DRAWINGS");
+  if (folder == nullptr) GTEST_SKIP() << "KORVO_DRAWINGS is not set";
+  int drawings = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    if (!entry.is_regular_file() || path.ends_with(".tsv") || path.ends_with(".md")) continue;
+    settings_.drawingName = path;
+    document_.Open(path);
+    if (!document_.Draw(dc_, {0, 0, 400, 200})) continue;
+    ++drawings;
+    Markup().AddLeader(std::vector<Point>{{10, 10}, {60, 90}});
+    for (LayerRecord& layer : State().layers) {
+      layer.color = static_cast<ColorIndex>(-std::abs(layer.color) - 1);
+    }
+    ASSERT_TRUE(document_.WriteRedlineFile()) << path;
+    const std::string name = std::string(SplitPath(path).baseName) + ".rm" + path.back();
+    const std::string written = markupFolder_.Read(name);
+    ASSERT_FALSE(written.empty()) << path;
+
+    Show(path);
+    EXPECT_EQ(Markup().GetCount(), 1) << path;
+    std::filesystem::remove(markupFolder_.PathOf(name));
+    ASSERT_TRUE(document_.WriteRedlineFile()) << path;
+    EXPECT_EQ(markupFolder_.Read(name), written) << path;
+    document_.Close();
+    EXPECT_THAT(Files(), ElementsAre(name)) << path;
+    std::filesystem::remove(markupFolder_.PathOf(name));
+  }
+  EXPECT_GT(drawings, 0);
 }
 
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
