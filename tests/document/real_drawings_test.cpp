@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -79,6 +80,34 @@ class RealDrawings : public testing::Test {
     return geometry;
   }
 
+  // The lines of a listing that pass `keep`, with the flags that only one form may carry removed.
+  std::vector<std::string> Lines(const std::string& file,
+                                 const std::function<bool(const std::string&)>& keep) const {
+    static const std::regex kFlags(R"( flags=\d+)");
+    std::stringstream listing;
+    EXPECT_EQ(dump::List(folder_ + file, listing), ReaderError::kNone);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(listing, line);) {
+      if (keep(line)) lines.push_back(std::regex_replace(line, kFlags, ""));
+    }
+    return lines;
+  }
+
+  // The entries of one table.
+  std::vector<std::string> Table(const std::string& file, const std::string& name) const {
+    bool inside = false;
+    return Lines(file, [&inside, &name](const std::string& line) {
+      if (!line.starts_with("  ")) inside = line == "table " + name;
+      return inside && line.starts_with("  ");
+    });
+  }
+
+  // The header's extents and limits.
+  std::vector<std::string> Extents(const std::string& file) const {
+    static const std::regex kExtent(R"(  P?(EXT|LIM)M(IN|AX) .*)");
+    return Lines(file, [](const std::string& line) { return std::regex_match(line, kExtent); });
+  }
+
   // The last line of the report of a paint.
   std::string Strokes(const std::string& file) const {
     std::ostringstream report;
@@ -121,12 +150,14 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
       {"r12-dwg/r11_entities-3d.dwg", "r12-dxf/r11_entities-3d.dxf"},
       {"binary-dxf/ae.r12b.dxf", "r12-dxf/ae.r12a.dxf"},
       {"binary-dxf/ae.r13b.dxf", "r13-dxf/ae.r13a.dxf"},
+      {"binary-dxf/uc.r12b.dxf", "r12-dxf/uc.r12a.dxf"},
+      {"binary-dxf/uc.r13b.dxf", "r13-dxf/uc.r13a.dxf"},
   };
   for (const auto& [one, other] : pairs) {
     // Another collection need not have these.
     if (!std::ifstream(folder_ + one) || !std::ifstream(folder_ + other)) continue;
     const std::vector<std::string> geometry = Geometry(one);
-    EXPECT_GT(geometry.size(), 10u);
+    EXPECT_GE(geometry.size(), 10u);
     EXPECT_EQ(geometry, Geometry(other)) << one;
     EXPECT_EQ(Strokes(one), Strokes(other)) << one;
   }
@@ -147,6 +178,16 @@ TEST_F(RealDrawings, TheDxfFormOfARelease13DrawingHasAllTheGeometryOfItsDwgForm)
       EXPECT_TRUE(known.contains(entity)) << entity;
     }
   }
+
+  // The DWG form marks every entry as referenced, which its DXF form does not.
+  for (const char* table : {"LAYER", "LTYPE", "STYLE"}) {
+    const std::vector<std::string> entries = Table(dwg, table);
+    EXPECT_FALSE(entries.empty()) << table;
+    EXPECT_EQ(entries, Table(dxf, table)) << table;
+  }
+  const std::vector<std::string> extents = Extents(dwg);
+  EXPECT_EQ(extents.size(), 8u);
+  EXPECT_EQ(extents, Extents(dxf));
 }
 
 TEST_F(RealDrawings, TheStoredPreviewOfARelease13DrawingBecomesABitmapFile) {

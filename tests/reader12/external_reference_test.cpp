@@ -64,6 +64,21 @@ TEST_F(R12References, OneThatCannotBeReadLeavesItsBlockEmpty) {
   }
 }
 
+TEST_F(R12References, LongPathsAndNamesAreKeptWhole) {
+  const std::string path =
+      folder_.Write(std::string(200, 'f') + '/' + std::string(200, 'p') + ".dwg",
+                    Dwg().Layer("WALLS", 1).Entity(R12Line({}, {}, 1)).Build());
+  const std::string block(300, 'B');
+  DxfBuilder host;
+  host.BeginBlock(block).With({{70, 4}, {1, path}}).EndBlock().Insert(block);
+
+  ASSERT_TRUE(Read(host.Ascii()));
+  EXPECT_THAT(events_, ElementsAre("INSERT", "tables", "+LINE"));
+  EXPECT_EQ(lastBlock_->xrefPath, path);
+  EXPECT_EQ(Tables().blocks.GetAt(At<InsertRecord>(0).blockIndex)->name, block);
+  EXPECT_EQ(LayerOf(1).name, std::string(200, 'P') + "|WALLS");
+}
+
 TEST_F(R12References, CyclesEnd) {
   folder_.Write("a.dwg", Referring("b"));
   folder_.Write("b.dwg", Referring("A.DWG"));

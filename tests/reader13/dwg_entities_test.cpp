@@ -162,6 +162,25 @@ TEST_F(Dwg13Entities, ATiltedShapeThatNoFontHas) {
   EXPECT_EQ(At<ShapeRecord>(0).fontIndex, kNoIndex);
 }
 
+TEST_F(Dwg13Entities, MirroredEllipsesAndTextsKeepTheirWorldCoordinatesAndNormal) {
+  const Point3D down{0, 0, -1};
+  const Point3D center{5, 0, 2};
+  dwg_.Entity(ObjectType::kEllipse,
+              BitWriter().Point(center).Point(kXAxis).Point(down).Double(0.5).Double(0).Double(1));
+  BitWriter mtext;
+  mtext.Point(center).Point(down).Point(kXAxis).Double(4).Double(1).Short(1).Short(1);
+  mtext.Double(4).Double(1).Text("upside down");  // the extents it took, and its text
+  dwg_.Entity(ObjectType::kMText, mtext, {Dwg13Builder::kStandardStyle});
+
+  ASSERT_TRUE(ReadDwg());
+  const auto& ellipse = At<EllipseRecord>(0);
+  EXPECT_EQ(std::tuple(ellipse.center, ellipse.majorAxis, ellipse.extrusion, ellipse.elevation),
+            std::tuple(center, kXAxis, down, 2.0));
+  const auto& text = At<MTextRecord>(1);
+  EXPECT_EQ(std::tuple(text.insertionPoint, text.xDirection, text.extrusion, text.text),
+            std::tuple(center, kXAxis, down, "upside down"));
+}
+
 TEST_F(Dwg13Entities, ASolidModelsTextIsJoinedAndItsLayerFoundBehindItsWires) {
   BitWriter fields;
   fields.Bits(0b01, 2).Short(1).Long(2).Chars("n ").Long(1).Chars("m").Long(0).Chars("wires");

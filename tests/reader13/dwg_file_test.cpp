@@ -101,6 +101,19 @@ TEST_P(BothLayouts, AnUndecodableObjectIsPassedOverAndReportedAtTheEnd) {
   EXPECT_THAT(events_, ElementsAre("LINE", "LINE", "LINE", "ENDBLK"));
 }
 
+TEST_P(BothLayouts, ModelSpaceNeedsNoHeaderOfItsOwn) {
+  dwg_.modelSpaceHeader = false;
+  const auto door = dwg_.BeginBlock("DOOR");
+  LineAt(1);
+  dwg_.EndBlock();
+  LineAt(2);
+  dwg_.Insert(door);
+  LineAt(3);
+
+  EXPECT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("LINE", "INSERT", "+LINE", "+ENDBLK", "LINE", "ENDBLK"));
+}
+
 TEST_P(BothLayouts, AFileCutShortDeliversTheObjectsThatAreLeft) {
   LineAt(1);
   LineAt(2);

@@ -71,11 +71,15 @@ TEST_F(Dxf13, VerticesGetTheirHeightsAndFacesTheirFourthCorner) {
 TEST_F(Dxf13, TheFirstPointGivesATextOrASolidItsHeight) {
   const DxfGroups points = {{10, Point3D{1, 1, 5}}, {11, Point3D{}}, {12, Point3D{}}};
   dxf_.Entity("TEXT", points).Entity("SOLID", points).Entity("DIMENSION");
+  dxf_.Entity("SHAPE", points).Entity("INSERT", points);
 
   ASSERT_TRUE(ReadDxf());
   EXPECT_EQ(At(0).elevation, 5);
   EXPECT_EQ(At(1).elevation, 5);
   EXPECT_EQ(At<DimensionRecord>(2).dimensionType, 32);
+  EXPECT_EQ(At<ShapeRecord>(3).insertionPoint, (Point3D{1, 1, 5}));
+  EXPECT_EQ(At(3).elevation, 5);
+  EXPECT_EQ(At(4).elevation, 5);
 }
 
 TEST_F(Dxf13, MirroredEllipsesAndTextsKeepTheirWorldCoordinatesAndNormal) {

@@ -297,7 +297,7 @@ std::vector<Dwg13Object> Dwg13Builder::ObjectsInOrder(Dwg13Layout layout) const 
   for (std::size_t i = 0; i < firstSaved; ++i) {
     append(ObjectsOf(blocks_[i]));
   }
-  append(ObjectsOf(modelSpace_));
+  append(ObjectsOf(modelSpace_), modelSpaceHeader ? 0 : 1);
   append(ObjectsOf(paperSpace_));
   // Each table's control object has the number below that of its records.
   for (const int type : {51, 53, 57, 61, 63, 65, 67, 69, 73}) {

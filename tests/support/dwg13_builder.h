@@ -57,6 +57,8 @@ class Dwg13Builder {
   Box3D extents{{0, 0, 0}, {12, 9, 0}};
   double linetypeScale = 1.0;
   int treeDepth = 3020;
+  // Whether model space has its block header, as every drawing should.
+  bool modelSpaceHeader = true;
   // The DXF names of the classes from 500 on.
   std::vector<std::string> classes;
 
