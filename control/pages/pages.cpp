@@ -89,6 +89,7 @@ CMyPropertyPage2::CMyPropertyPage2()
 void CMyPropertyPage2::LoadValues() {
   LoadCheck(IDC_DRAW_UCS_ICON, L"DrawUCSIcon");
   LoadCheck(IDC_DRAW_VPORT_RECT, L"DrawVPortRect");
+  LoadCheck(IDC_QTEXT_MODE, L"QtextMode");
   for (const Choice& choice : kChoices) {
     Item(choice.id).Check(GetProperty(choice.property).As<short>() == choice.value);
   }
@@ -97,6 +98,7 @@ void CMyPropertyPage2::LoadValues() {
 bool CMyPropertyPage2::SaveValues() {
   SaveCheck(IDC_DRAW_UCS_ICON, L"DrawUCSIcon");
   SaveCheck(IDC_DRAW_VPORT_RECT, L"DrawVPortRect");
+  SaveCheck(IDC_QTEXT_MODE, L"QtextMode");
   for (const Choice& choice : kChoices) {
     if (Item(choice.id).IsChecked()) SetProperty(choice.property, choice.value);
   }

@@ -50,7 +50,9 @@ TEST_F(PropertyPages, ConfigureChangesTheControlOnOkOnly) {
       const Dialog page = TurnTo(sheet, kConfigure);
       EXPECT_TRUE(page.Item(IDC_TILE_MODE).IsChecked());
       EXPECT_TRUE(page.Item(IDC_UNITS_FRACTIONAL).IsChecked());
-      for (const int id : {IDC_DRAW_UCS_ICON, IDC_PAPER_SPACE, IDC_UNITS_ENGINEERING}) {
+      EXPECT_FALSE(page.Item(IDC_QTEXT_MODE).IsChecked());
+      for (const int id :
+           {IDC_DRAW_UCS_ICON, IDC_QTEXT_MODE, IDC_PAPER_SPACE, IDC_UNITS_ENGINEERING}) {
         page.Click(id);
       }
       TurnTo(sheet, kGeneral);
@@ -59,6 +61,7 @@ TEST_F(PropertyPages, ConfigureChangesTheControlOnOkOnly) {
     const bool applied = end == IDOK;
     EXPECT_EQ(host_.Get<bool>(L"DrawUCSIcon"), !applied);
     EXPECT_TRUE(host_.Get<bool>(L"DrawVPortRect"));
+    EXPECT_EQ(host_.Get<bool>(L"QtextMode"), applied);
     EXPECT_EQ(host_.Get<short>(L"DrawingMode"), applied ? -1 : 1);
     EXPECT_EQ(host_.Get<short>(L"Units"), applied ? 3 : 0);
     EXPECT_EQ(host_.Screenshot().Count(kBlue) == 0, applied) << "the paper is empty";

@@ -170,32 +170,61 @@ TEST_F(MenuTest, ADialogsHelpButtonReachesTheHostWhichMayReleaseTheControl) {
 
 TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderAnyDialog) {
   const std::string unreadable = folder_.Write("empty.dxf", "");
-  const std::pair<int, const char*> dialogs[] = {
-      {ID_DRAWING_INFO, "Drawing Information"},
-      {ID_EDIT_LAYERS, "Layers"},
-      {ID_EDIT_VIEW_POINT, "View Point"},
-      {ID_EDIT_NAMED_VIEW, "Named View"},
-      {ID_EDIT_BLOCKS, "Blocks"},
-      {ID_ZOOM_SCALE, "Zoom Scale"},
-      {ID_REDLINE_COLOR, "Color"},
-      {ID_HELP_ABOUT, "About Korvo"},
-      {ID_REDLINE_NOTES, "RedLine Text"},
-      {ID_LINK_NEW, "Hyper Link"},
+  // The host acts in the dialog of `caption` or, where the buttons `toInner` lead on to another
+  // dialog, in that one, which is then cancelled.
+  struct Closed {
+    int command;
+    const char* caption;
+    int button;
+    std::vector<int> toInner = {};
+    const char* inner = nullptr;
+  };
+  const Closed dialogs[] = {
+      {ID_DRAWING_OPEN, "Open", IDCANCEL},
+      {ID_DRAWING_OPEN, "Open", IDCANCEL, {IDC_FIND_FILE}, "File Search"},
+      {ID_DRAWING_INFO, "Drawing Information", IDOK},
+      {ID_EDIT_LAYERS, "Layers", IDOK},
+      {ID_EDIT_LAYERS, "Layers", IDOK, {IDC_LAYER_SELECT_ALL, IDC_LAYER_COLOR}, "Colors"},
+      {ID_EDIT_LAYERS, "Layers", IDOK, {IDC_LAYER_SELECT_ALL, IDC_LAYER_LINETYPE}, "Line Types"},
+      {ID_EDIT_VIEW_POINT, "View Point", IDOK},
+      {ID_EDIT_NAMED_VIEW, "Named View", IDOK},
+      {ID_EDIT_NAMED_VIEW, "Named View", IDOK, {IDC_VIEW_NEW}, "New View"},
+      {ID_EDIT_BLOCKS, "Blocks", IDOK},
+      {ID_ZOOM_SCALE, "Zoom Scale", IDOK},
+      {ID_REDLINE_COLOR, "Color", IDOK},
+      {ID_PROPERTIES, "BRIX Korvo Sightbox Ver 1.0 Properties", IDOK},
+      {ID_HELP_ABOUT, "About Korvo", IDOK},
+      {ID_REDLINE_NOTES, "RedLine Text", IDOK},
+      {ID_LINK_NEW, "Hyper Link", IDOK},
   };
   for (const bool release : {false, true}) {
-    for (const auto& [command, caption] : dialogs) {
+    for (const Closed& closed : dialogs) {
       ControlHost host;
       host.Open(plan_);
       const HWND window = host.Window();
-      robot_.Expect(caption, [&](const Dialog& dialog) {
+      const auto drop = [&] {
         release ? host.Release() : static_cast<void>(host.Open(unreadable));
-        dialog.Click(IDOK);
+      };
+      robot_.Expect(closed.caption, [&](const Dialog& dialog) {
+        if (closed.inner == nullptr) {
+          drop();
+        } else {
+          robot_.Expect(closed.inner, [&](const Dialog& inner) {
+            drop();
+            inner.Click(IDCANCEL);
+          });
+        }
+        for (const int button : closed.toInner) {
+          dialog.Click(button);
+        }
+        dialog.Click(closed.button);
       });
-      SendMessageA(window, WM_COMMAND, command, 0);
+      SendMessageA(window, WM_COMMAND, closed.command, 0);
       SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
       SendMessageA(window, WM_LBUTTONUP, 0, 0);
       host.Pump();
-      EXPECT_TRUE(release ? !IsWindow(window) : host.Call(L"GetLayerCount") == -123) << caption;
+      EXPECT_TRUE(release ? !IsWindow(window) : host.Call(L"GetLayerCount") == -123)
+          << closed.caption << " " << (closed.inner != nullptr ? closed.inner : "");
     }
   }
 }

@@ -177,6 +177,7 @@ TEST_F(MouseTest, SurvivesWhateverAHostDoesInAnEvent) {
       {ID_REDLINE_EDIT, kSelectedRedLiningEvent},
       {ID_REDLINE_EDIT, DISPID_MOUSEUP},
       {ID_EDIT_COPY, DISPID_MOUSEUP},
+      {ID_MEASURE_DISTANCE, DISPID_MOUSEUP},
   };
   for (const auto& deed : deeds) {
     for (const auto& [command, trigger] : cases) {
@@ -185,6 +186,10 @@ TEST_F(MouseTest, SurvivesWhateverAHostDoesInAnEvent) {
       host.Call(L"AddRedHighlight", {0, 0, 99, 99});
       const HWND window = host.Window();
       SendMessageA(window, WM_COMMAND, command, 0);
+      // The distance is told only to a host that still holds the control.
+      if (command == ID_MEASURE_DISTANCE && &deed == &deeds[0]) {
+        robot_.Expect("Distance", [](const Dialog& box) { EndDialog(box.Handle(), IDOK); });
+      }
       bool done = false;
       host.onEvent = [&](const Event& event) {
         if (event.id == trigger && !std::exchange(done, true)) deed(host);
