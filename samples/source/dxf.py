@@ -36,6 +36,7 @@ class Drawing:
     def __init__(self, release, layers, text_height):
         self.release13 = release == 13
         self.layers, self.text_height = layers, text_height
+        self.styles = {"STANDARD": "romans", "TITLE": "romand"}  # by name, their font files
         self.layer, self.paper_space = "0", False
         self.entities, self.blocks, self.objects = [], [], []
         self.block_names = []
@@ -148,8 +149,7 @@ class Drawing:
              *[part for dash in dashes for part in (49, dash)])
             for name, dashes in LINETYPES.items()]
         layers = [(name, 62, color, 6, linetype) for name, (color, linetype) in self.layers.items()]
-        styles = [(name, 40, 0.0, 41, 1.0, 3, font)
-                  for name, font in (("STANDARD", "romans"), ("TITLE", "romand"))]
+        styles = [(name, 40, 0.0, 41, 1.0, 3, font) for name, font in self.styles.items()]
         groups = (
             *self.table("VPORT", "AcDbViewportTableRecord", [view]),
             *self.table("LTYPE", "AcDbLinetypeTableRecord", linetypes),

@@ -21,7 +21,7 @@ class Samples : public DocumentFixture {
 
 // An entity has a box once it has drawn something.
 TEST_F(Samples, EveryEntityDrawsAndTheFirstViewHoldsThemAll) {
-  for (const char* name : {"floor_plan.dxf", "cam_plate.dxf"}) {
+  for (const char* name : {"floor_plan.dxf", "cam_plate.dxf", "lettering.dxf"}) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(OpenSample(name));
     EXPECT_GT(Drawing().Entities().size(), 20u);
