@@ -14,14 +14,14 @@ FACES_PER_COLUMN = 10
 COLUMN_WIDTH = 250.0
 FACE_DEPTH = 0.6 * HEIGHT + 4 * PITCH + HEIGHT
 
+SIGNS = "%%d %%p %%c \\U+2205"
 CHARACTERS = (
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "abcdefghijklmnopqrstuvwxyz",
     "0123456789 !\"#$%%%&'()*+,-./:;<=>?@[\\]^_`{|}~",
     "\xc0\xc4\xc5\xc7\xc9\xd1\xd6\xd8\xdc\xdf \xe0\xe4\xe5\xe7\xe9\xf1\xf6\xf8\xfc\xff"
-    "  %%d %%p %%c \\U+2205",
+    "  " + SIGNS,
 )
-SIGNS = "%%d %%p %%c \\U+2205"
 # The tolerance symbols stand at these letters.
 TOLERANCE_LETTERS = "a b c d e f g h i j k l m n p r s t u"
 
