@@ -132,8 +132,6 @@ TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
       R12Jump(Dwg::kEntitiesStart),
       R12Jump(Dwg().Entity(kLine).NextEntityAddress()),
       R12Jump(0x3FFFFFFF),
-      {.kind = 5},
-      {.kind = 36},
       {.kind = 3, .body = ByteWriter().Point2({})},
       {.kind = 7, .body = ByteWriter().Point3({}).I16(500)},
   };
@@ -142,6 +140,57 @@ TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
     EXPECT_THAT(events_, ElementsAre("LINE"));
     EXPECT_EQ(reader_->GetError(), ReaderError::kReadFailed);
   }
+}
+
+TEST_F(R12Dwg, RecordsOfKindsThatHaveNoReaderArePassedOver) {
+  const R12Record unknown[] = {
+      {.kind = 0, .body = ByteWriter().Zeros(3)},     {.kind = 5, .flags = 0xFF, .options = 0xFFFF},
+      {.kind = 10, .body = ByteWriter().Point3({})},  {.kind = 32},
+      {.kind = 127, .body = ByteWriter().Zeros(300)},
+  };
+  Dwg dwg;
+  std::vector<R12Record> contents(std::begin(unknown), std::end(unknown));
+  contents.push_back(kPoint);
+  dwg.Block("B", contents).Entity(kLine);
+  for (const R12Record& record : unknown) {
+    dwg.Entity(record);
+  }
+  dwg.Entity(R12Insert(0)).Entity(kPoint);
+  for (const bool deferFlag : {true, false}) {
+    ASSERT_TRUE(Read(dwg.Build(), deferFlag));
+    EXPECT_THAT(events_, ElementsAre("LINE", "INSERT", "+POINT", "+ENDBLK", "POINT"));
+  }
+}
+
+// What lies in the plane of a 2D polyline has the polyline's elevation and extrusion, whatever
+// height the vertex itself gives.
+TEST_F(R12Dwg, TheVerticesOfAFlatPolylineLieAtItsElevation) {
+  constexpr std::uint8_t k3DPolyline = 8;
+  const auto polyline = [](std::uint8_t polylineFlags) {
+    return R12Record{.kind = 19,
+                     .flags = 4,
+                     .options = 1 | 8,
+                     .body = ByteWriter().Double(100).U8(polylineFlags).Point3(kXAxis)};
+  };
+  const R12Record vertex = {.kind = 20, .flags = 4, .body = ByteWriter().Double(5).Point2({1, 2})};
+  const R12Record seqend = {.kind = 17};
+  ByteWriter circle;
+  circle.Double(100).Point2({1, 2}).Double(1).Point3(kXAxis);
+  Dwg dwg;
+  dwg.Block("FLAT", {polyline(0), vertex, seqend});
+  dwg.Entity(polyline(0)).Entity(vertex).Entity(seqend);
+  dwg.Entity(polyline(k3DPolyline)).Entity(vertex).Entity(seqend);
+  dwg.Entity({.kind = 3, .flags = 4, .options = 1, .body = circle}).Entity(R12Insert(0));
+
+  ASSERT_TRUE(Read(dwg.Build()));
+  ASSERT_EQ(events_.at(9), "+VERTEX");
+  const auto& plane = At<CircleRecord>(6);
+  for (const std::size_t flat : {1, 9}) {
+    const auto& inPlane = At<VertexRecord>(flat);
+    EXPECT_EQ(std::tuple(inPlane.location, inPlane.elevation, inPlane.extrusion),
+              std::tuple(plane.center, 100.0, plane.extrusion));
+  }
+  EXPECT_EQ(At<VertexRecord>(4).location, (Point3D{1, 2, 5}));
 }
 
 TEST_F(R12Dwg, AFileCutShortDeliversTheEntitiesItStillHas) {
