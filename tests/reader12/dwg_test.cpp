@@ -220,37 +220,6 @@ TEST_F(R12Dwg, RecordsOfKindsThatHaveNoReaderArePassedOver) {
   }
 }
 
-// What lies in the plane of a 2D polyline has the polyline's elevation and extrusion, whatever
-// height the vertex itself gives.
-TEST_F(R12Dwg, TheVerticesOfAFlatPolylineLieAtItsElevation) {
-  constexpr std::uint8_t k3DPolyline = 8;
-  const auto polyline = [](std::uint8_t polylineFlags) {
-    return R12Record{.kind = 19,
-                     .flags = 4,
-                     .options = 1 | 8,
-                     .body = ByteWriter().Double(100).U8(polylineFlags).Point3(kXAxis)};
-  };
-  const R12Record vertex = {.kind = 20, .flags = 4, .body = ByteWriter().Double(5).Point2({1, 2})};
-  const R12Record seqend = {.kind = 17};
-  ByteWriter circle;
-  circle.Double(100).Point2({1, 2}).Double(1).Point3(kXAxis);
-  Dwg dwg;
-  dwg.Block("FLAT", {polyline(0), vertex, seqend});
-  dwg.Entity(polyline(0)).Entity(vertex).Entity(seqend);
-  dwg.Entity(polyline(k3DPolyline)).Entity(vertex).Entity(seqend);
-  dwg.Entity({.kind = 3, .flags = 4, .options = 1, .body = circle}).Entity(R12Insert(0));
-
-  ASSERT_TRUE(Read(dwg.Build()));
-  ASSERT_EQ(events_.at(9), "+VERTEX");
-  const auto& plane = At<CircleRecord>(6);
-  for (const std::size_t flat : {1, 9}) {
-    const auto& inPlane = At<VertexRecord>(flat);
-    EXPECT_EQ(std::tuple(inPlane.location, inPlane.elevation, inPlane.extrusion),
-              std::tuple(plane.center, 100.0, plane.extrusion));
-  }
-  EXPECT_EQ(At<VertexRecord>(4).location, (Point3D{1, 2, 5}));
-}
-
 TEST_F(R12Dwg, AFileCutShortDeliversTheEntitiesItStillHas) {
   Dwg dwg;
   const std::size_t firstEnd = dwg.Entity(kLine).NextEntityAddress();

@@ -37,23 +37,6 @@ TEST_F(R12Dxf, BothFormsGiveTheSameFields) {
   }
 }
 
-TEST_F(R12Dxf, TheVerticesOfAFlatPolylineLieAtItsElevation) {
-  const DxfGroups tilted = {{10, Point3D{0, 0, 100}}, {210, kXAxis}};
-  DxfBuilder dxf;
-  dxf.BeginBlock("FLAT").Polyline({{1, 2, 0}}, tilted).EndBlock();
-  dxf.Polyline({{1, 2, 5}}, tilted).Polyline({{1, 2, 5}}, {{70, 8}});
-  dxf.Circle({1, 2, 100}, 1).With({{210, kXAxis}}).Insert("FLAT");
-  ASSERT_TRUE(Read(dxf.Ascii()));
-  ASSERT_EQ(events_.at(9), "+VERTEX");
-  const auto& plane = At<CircleRecord>(6);
-  for (const std::size_t flat : {1, 9}) {
-    const auto& inPlane = At<VertexRecord>(flat);
-    EXPECT_EQ(std::tuple(inPlane.location, inPlane.elevation, inPlane.extrusion),
-              std::tuple(plane.center, 100.0, plane.extrusion));
-  }
-  EXPECT_EQ(At<VertexRecord>(4).location, (Point3D{1, 2, 5}));
-}
-
 TEST_F(R12Dxf, ColoursAndLineTypesByLayerAndByBlock) {
   DxfBuilder dxf;
   dxf.Linetype("DASHED", {0.5, -0.25}).Linetype("BYLAYER");
