@@ -251,9 +251,14 @@ void ReadBody(Body& body, ViewportRecord& viewport) {
 
 }  // namespace
 
+bool IsKnownDwgKind(std::uint8_t kind) {
+  const auto entityKind = static_cast<EntityKind>(kind);
+  return entityKind <= EntityKind::kViewport && !DxfNameOf(entityKind).empty();
+}
+
 EntityRecordPtr ReadDwgEntity(const RawRecord& raw, bool keepExtendedData) {
+  if (!IsKnownDwgKind(raw.kind)) return nullptr;
   const auto kind = static_cast<EntityKind>(raw.kind);
-  if (kind > EntityKind::kViewport || DxfNameOf(kind).empty()) return nullptr;
 
   EntityRecordPtr record = NewRecord(kind);
   record->layerIndex = raw.layer;

@@ -1,5 +1,7 @@
 #include "reader12/dwg_record_run.h"
 
+#include "reader12/dwg_entities.h"
+
 namespace korvo::r12 {
 namespace {
 
@@ -37,7 +39,7 @@ std::optional<RawRecord> CRecordRun::ReadRecord() {
       continue;
     }
     if (length < kRecordHeaderSize || !Advance(length)) break;
-    if ((record.kind & kDeletedKind) != 0) continue;
+    if ((record.kind & kDeletedKind) != 0 || !IsKnownDwgKind(record.kind)) continue;
 
     record.layer = header.I16();
     record.options = header.U16();

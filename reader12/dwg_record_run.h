@@ -19,8 +19,8 @@ struct RawRecord {
 };
 
 // Walks a run of entity records: the entity section or a block. It follows jumps, passes over
-// deleted records and keeps its own place, so the file may be read elsewhere between two steps. It
-// never reads a byte twice; a run that would is damaged.
+// deleted records and those of kinds it does not know, and keeps its own place, so the file may be
+// read elsewhere between two steps. It never reads a byte twice; a run that would is damaged.
 class CRecordRun {
  public:
   enum class End {

@@ -1,6 +1,7 @@
 #include "reader12/r12_reader.h"
 
 #include "reader/dxf/dxf_entities.h"
+#include "reader/polyline_state.h"
 #include "reader12/dwg_entities.h"
 #include "reader12/dwg_header.h"
 #include "reader12/dwg_tables.h"
@@ -58,9 +59,11 @@ bool CR12Reader::ReadEntitySection(const Take& take) {
 
 bool CR12Reader::ReadDwgEntities(const Take& take) {
   CRecordRun run(File(), *sections_, sections_->entitiesStart, CRecordRun::End::kEndZone);
+  CPolylineState polyline;
   while (const std::optional<r12::RawRecord> raw = run.ReadRecord()) {
     EntityRecordPtr record = r12::ReadDwgEntity(*raw, !IsDeferred());
     if (!record) return Fail(ReaderError::kReadFailed);
+    polyline.Apply(*record);
     take(std::move(record));
   }
   return (run.IsComplete() && !sections_->isDamaged) || Fail(ReaderError::kReadFailed);
@@ -106,10 +109,12 @@ BlockDefinition CR12Reader::ReadDwgBlock(TableIndex index, bool isFirstRead) {
 
 // A body without its BLOCK record is an error, but is read all the same.
 bool CR12Reader::ReadBlockBody(CRecordRun& run, BlockDefinition& block) {
+  CPolylineState polyline;
   for (bool isFirst = true;; isFirst = false) {
     const std::optional<r12::RawRecord> raw = run.ReadRecord();
     EntityRecordPtr record = raw ? r12::ReadDwgEntity(*raw, !IsDeferred()) : nullptr;
     if (!record) return false;
+    polyline.Apply(*record);
 
     const EntityKind kind = record->kind;
     if (isFirst && kind == EntityKind::kBlock) {

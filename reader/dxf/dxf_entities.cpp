@@ -100,10 +100,7 @@ constexpr DxfField<EntityRecord> kCommonGroups[] = {
     {62, ReadColor},
     {67, &EntityRecord::paperSpace},
     {210, &EntityRecord::extrusion},
-};
-
-constexpr DxfField<EntityRecord> kCommonGroupsOf13[] = {
-    {48, &EntityRecord::linetypeScale},
+    {48, &EntityRecord::linetypeScale},  // written by later programs into release-12 files too
     {60, &EntityRecord::invisible},
 };
 
@@ -367,8 +364,7 @@ bool CDxfEntityGroups::Next() {
 }
 
 void CDxfEntityGroups::ApplyCommonGroup() {
-  if (ApplyGroup(context_, record_, kCommonGroups)) return;
-  if (context_.release == Release::k13) ApplyGroup(context_, record_, kCommonGroupsOf13);
+  ApplyGroup(context_, record_, kCommonGroups);
 }
 
 }  // namespace korvo

@@ -30,7 +30,9 @@ bool CDxfSections::ReadDxfSections() {
   while (!atEntities_ && !groups_.IsObject("EOF")) {
     if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
     if (!groups_.IsObject("SECTION")) {
-      groups_.NextObject();
+      // A file that ends behind a complete section lacks no more than its EOF.
+      const bool isBetweenSections = groups_.IsObject("ENDSEC");
+      if (!groups_.NextObject() && isBetweenSections) break;
     } else if (groups_.NextField() && !ReadSection()) {
       return false;
     }
@@ -78,6 +80,7 @@ bool CDxfSections::ReadDxfBlocks() {
 
 // A block that lacks its ENDBLK ends where the next one starts, or with the section.
 void CDxfSections::ReadDxfBlock() {
+  polyline_ = {};
   BlockDefinition block;
   block.begin = RecordAs<BlockBeginRecord>(ReadSharedDxfEntity(EntityKind::kBlock, context_));
   while (!groups_.IsObject("ENDBLK") && !groups_.IsObject("BLOCK") && !groups_.AtSectionEnd()) {
@@ -114,6 +117,7 @@ void CDxfSections::StoreBlock(BlockDefinition block) {
 
 bool CDxfSections::ReadDxfEntities(const std::function<void(EntityRecordPtr)>& take) {
   if (!std::exchange(atEntities_, false)) return true;
+  polyline_ = {};
   groups_.NextObject();
   while (!groups_.AtSectionEnd()) {
     if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
@@ -130,8 +134,13 @@ EntityRecordPtr CDxfSections::ReadEntity() {
   const std::optional<EntityKind> kind = KindOfDxfName(groups_.Keyword());
   const bool isEntity = kind && kind != EntityKind::kBlock && kind != EntityKind::kEndBlock;
   EntityRecordPtr record = isEntity ? readEntity_(*kind, context_) : nullptr;
-  if (!record) groups_.NextObject();
-  return groups_.HasEnded() ? nullptr : std::move(record);
+  if (!record) {
+    groups_.NextObject();
+    return nullptr;
+  }
+  if (groups_.HasEnded()) return nullptr;
+  polyline_.Apply(*record);
+  return record;
 }
 
 void CDxfSections::ResolveForDelivery(EntityRecord& record) const {

@@ -4,6 +4,7 @@
 
 #include "reader/drawing_reader.h"
 #include "reader/dxf/dxf_field.h"
+#include "reader/polyline_state.h"
 
 namespace korvo {
 
@@ -42,6 +43,7 @@ class CDxfSections {
   EntityReader readEntity_;
   CDxfGroupReader groups_;
   DxfContext context_;
+  CPolylineState polyline_;    // of the run of entities being read
   bool tablesClosed_ = false;  // a further TABLES section would shift indices that are in use
   bool atEntities_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include "fonts/shape_font_table.h"
 #include "reader/entity_kinds.h"
+#include "reader/polyline_state.h"
 #include "reader/viewport_data.h"
 #include "reader13/converters/leader_data.h"
-#include "reader13/converters/polyline_state.h"
 
 namespace korvo {
 namespace {

@@ -24,7 +24,6 @@ EntityRecordPtr CR13DxfConverter::ReadDxf(EntityKind kind, DxfContext& context) 
   if (!record) return ReadNewKind(kind, context);
 
   if (kind == EntityKind::kVertex) CompleteFace(static_cast<VertexRecord&>(*record));
-  polyline_.Apply(*record);
   return record;
 }
 

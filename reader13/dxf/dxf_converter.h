@@ -4,7 +4,6 @@
 
 #include "reader/drawing_reader.h"
 #include "reader/dxf/dxf_field.h"
-#include "reader13/converters/polyline_state.h"
 
 namespace korvo {
 
@@ -27,7 +26,6 @@ class CR13DxfConverter {
 
   const CDrawingReader& reader_;
   const bool keepPayloads_;
-  CPolylineState polyline_;
   std::map<const EntityRecord*, Handle> mlineStyles_;  // the keys are only ever compared
 };
 

@@ -91,6 +91,64 @@ TEST_F(R12Dwg, AMeshWithAFaceAndAGridOfInserts) {
             std::tuple(Point3D{3, 4, 5}, 7, 8.0, kXAxis));
 }
 
+TEST_F(R12Dwg, KindsReadTheFieldsTheirOptionsAnnounce) {
+  constexpr std::uint8_t kHasColor = 1;
+  constexpr std::uint8_t k2DPoints = 4;
+  ByteWriter face;
+  face.Point2({0, 0}).Point2({1, 0}).Point2({1, 1}).Point2({0, 1}).U8(5);
+  ByteWriter note;
+  note.U8(200).Point2({1, 2}).Double(0.25).I16(4).Text("NOTE").Double(kRightAngle).U8(1);
+  Dwg dwg;
+  dwg.Entity({.kind = 19, .options = 1, .body = ByteWriter().U8(PolylineRecord::kClosed)});
+  dwg.Entity(
+      {.kind = 20, .options = 1 | 4, .body = ByteWriter().Point2({}).Double(2).Double(-0.5)});
+  dwg.Entity({.kind = 22, .flags = k2DPoints, .options = 1, .body = face});
+  ByteWriter shape;
+  shape.Point2({3, 4}).Double(1.5).U8(7).Double(kRightAngle).U8(2);
+  dwg.Entity({.kind = 4, .options = 1 | 2, .body = shape});
+  dwg.Entity({.kind = 7, .flags = kHasColor, .options = 1 | 8, .body = note});
+
+  ASSERT_TRUE(Read(dwg.Build()));
+  EXPECT_EQ(At<PolylineRecord>(0).polylineFlags, PolylineRecord::kClosed);
+  EXPECT_EQ(std::tuple(At<VertexRecord>(1).startWidth, At<VertexRecord>(1).bulge),
+            std::tuple(2.0, -0.5));
+  EXPECT_EQ(At<Face3DRecord>(2).invisibleEdges, 5);
+  EXPECT_EQ(At<Face3DRecord>(2).corners[2], (Point3D{1, 1, 0}));
+  const auto& mark = At<ShapeRecord>(3);
+  EXPECT_EQ(std::tuple(mark.shapeNumber, mark.fontIndex, mark.size), std::tuple(7, 2, 1.5));
+  EXPECT_DOUBLE_EQ(mark.rotation, 90.0);
+  const auto& text = At<TextRecord>(4);
+  EXPECT_EQ(std::tuple(text.color, text.text, text.styleIndex), std::tuple(200, "NOTE", 1));
+  EXPECT_DOUBLE_EQ(text.rotation, 90.0);
+}
+
+TEST_F(R12Dwg, LinetypesStylesAndViewportsFromTheirEntries) {
+  ByteWriter dashed;
+  dashed.FixedText("__ __", 48).U8('A').U8(2).Double(0.75).Double(0.5).Double(-0.25);
+  ByteWriter style;
+  style.Double(0).Double(0.8).Double(kRightAngle / 6).U8(4).Double(2.5);
+  style.FixedText("romans.shx", 64).FixedText("bigfont.shx", 64);
+  ByteWriter vport;
+  vport.Point2({}).Point2({1, 1}).Point3({}).Point3(kZAxis).Double(kRightAngle).Double(10);
+  Dwg dwg;
+  dwg.Entry(Dwg::kLtype, "DASHED", dashed).Entry(Dwg::kStyle, "TITLE", style);
+  dwg.Entry(Dwg::kVport, "*ACTIVE", vport);
+  ASSERT_TRUE(Read(dwg.Build()));
+
+  const LinetypeRecord& linetype = *Tables().linetypes.GetAt(1);
+  EXPECT_EQ(std::tuple(linetype.description, linetype.alignment, linetype.patternLength),
+            std::tuple("__ __", 'A', 0.75));
+  EXPECT_THAT(linetype.dashes, ElementsAre(0.5, -0.25));
+  const StyleRecord& title = *Tables().styles.GetAt(0);
+  EXPECT_EQ(std::tuple(title.widthFactor, title.generation, title.lastHeight),
+            std::tuple(0.8, 4, 2.5));
+  EXPECT_EQ(std::tuple(title.fontFile, title.bigFontFile), std::tuple("romans.shx", "bigfont.shx"));
+  EXPECT_DOUBLE_EQ(title.obliqueAngle, 15.0);
+  const VportRecord& active = *Tables().vports.GetAt(0);
+  EXPECT_EQ(std::tuple(active.upperRight, active.viewHeight), std::tuple(Point2D{1, 1}, 10.0));
+  EXPECT_DOUBLE_EQ(active.twistAngle, 90.0);
+}
+
 TEST_F(R12Dwg, NamedViewsAndCoordinateSystems) {
   ByteWriter view;
   view.Double(1).Point2({2, 3}).Double(4).Point3(kYAxis).I16(0).Point3({5, 6, 7});
@@ -132,8 +190,6 @@ TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
       R12Jump(Dwg::kEntitiesStart),
       R12Jump(Dwg().Entity(kLine).NextEntityAddress()),
       R12Jump(0x3FFFFFFF),
-      {.kind = 5},
-      {.kind = 36},
       {.kind = 3, .body = ByteWriter().Point2({})},
       {.kind = 7, .body = ByteWriter().Point3({}).I16(500)},
   };
@@ -141,6 +197,26 @@ TEST_F(R12Dwg, DamageEndsTheReadBehindWhatPrecedesIt) {
     EXPECT_FALSE(Read(Dwg().Entity(kLine).Entity(record).Entity(kPoint).Build()));
     EXPECT_THAT(events_, ElementsAre("LINE"));
     EXPECT_EQ(reader_->GetError(), ReaderError::kReadFailed);
+  }
+}
+
+TEST_F(R12Dwg, RecordsOfKindsThatHaveNoReaderArePassedOver) {
+  const R12Record unknown[] = {
+      {.kind = 0, .body = ByteWriter().Zeros(3)},     {.kind = 5, .flags = 0xFF, .options = 0xFFFF},
+      {.kind = 10, .body = ByteWriter().Point3({})},  {.kind = 32},
+      {.kind = 127, .body = ByteWriter().Zeros(300)},
+  };
+  Dwg dwg;
+  std::vector<R12Record> contents(std::begin(unknown), std::end(unknown));
+  contents.push_back(kPoint);
+  dwg.Block("B", contents).Entity(kLine);
+  for (const R12Record& record : unknown) {
+    dwg.Entity(record);
+  }
+  dwg.Entity(R12Insert(0)).Entity(kPoint);
+  for (const bool deferFlag : {true, false}) {
+    ASSERT_TRUE(Read(dwg.Build(), deferFlag));
+    EXPECT_THAT(events_, ElementsAre("LINE", "INSERT", "+POINT", "+ENDBLK", "POINT"));
   }
 }
 
@@ -158,6 +234,7 @@ TEST_F(R12Dwg, AFileCutShortDeliversTheEntitiesItStillHas) {
 TEST_F(R12Dwg, ABlankDirectoryLeavesTheFiveTablesOfTheHeaderBlock) {
   Dwg dwg;
   dwg.Layer("WALLS", -3).Entry(Dwg::kAppId, "ACAD").Entity(R12Line({}, {}, 1));
+  dwg.Header(1123, ByteWriter().Double(kRightAngle));
   std::string file = dwg.Header(224, ByteWriter().Double(9)).Build();
   for (std::size_t id = 0; id < 10; ++id) {
     file.replace(file.size() - 150 + 28 + id * 10 + 6, 4, 4, '\0');
@@ -165,7 +242,9 @@ TEST_F(R12Dwg, ABlankDirectoryLeavesTheFiveTablesOfTheHeaderBlock) {
   ASSERT_TRUE(Read(file));
   EXPECT_EQ(std::tuple(LayerOf(0).name, LayerOf(0).color), std::tuple("WALLS", -3));
   EXPECT_TRUE(Tables().appIds.IsEmpty());
-  EXPECT_EQ(Tables().vports.GetAt(Tables().vports.FindByName("*ACTIVE"))->viewHeight, 9.0);
+  const VportRecord& fromHeader = *Tables().vports.GetAt(Tables().vports.FindByName("*ACTIVE"));
+  EXPECT_EQ(fromHeader.viewHeight, 9.0);
+  EXPECT_DOUBLE_EQ(fromHeader.twistAngle, 90.0);
 }
 
 TEST_F(R12Dwg, AWholeFileNeedsNoSectionBlock) {
@@ -202,8 +281,12 @@ TEST_F(R12Dwg, HeaderVariablesThatNeedConverting) {
   dwg.Header(404, ByteWriter().Text("C:\\MENUS\\ARCHIT")).Header(508, ByteWriter().Text("ECT"));
   dwg.Header(797, ByteWriter().I16(32766).U32(2451545).U32(6 * 3600 * 1000));
   dwg.Header(1017, ByteWriter().I16(11)).Header(1268, ByteWriter().U8(0x2A).U8(0x0F));
+  dwg.Header(300, ByteWriter().I16(1).I16(0).I16(2).Double(2.5)).Header(402, ByteWriter().I16(2));
   ASSERT_TRUE(Read(dwg.Build()));
   const DrawingHeaderVars& header = reader_->GetHeader();
+  EXPECT_EQ(std::tuple(header.fillmode, header.qtextmode, header.dragmode, header.ltscale),
+            std::tuple(1, 0, 2, 2.5));
+  EXPECT_EQ(header.attmode, 2);
   EXPECT_EQ(header.menu, "C:\\MENUS\\ARCHITECT");
   EXPECT_EQ(header.celtype, kLinetypeByBlock);
   EXPECT_EQ(header.tdcreate, 2451545.25);
