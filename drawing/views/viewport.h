@@ -52,6 +52,10 @@ class CViewport {
   const Box2D& Window() const { return window_; }
   // Pixels to a drawing unit.
   double Scale() const { return scale_; }
+  // Whether world and screen points map one to one: the window is finite and wide enough to be
+  // told apart from its own position, and the transform can be inverted. A view that fails this
+  // answers nothing meaningful to a pick or a measurement.
+  bool IsMappingSound() const;
   // What the drawing's extents, or any box of the world, cover of the eye's plane.
   virtual Box2D ProjectExtents() const;
   Box2D ProjectBox(const Box3D& box) const;
@@ -108,8 +112,9 @@ class CViewport {
   std::span<const TableIndex> FrozenLayers() const { return frozenLayers_; }
   bool IsLayerFrozenHere(TableIndex layer) const;
 
-  // Remembers the view; only the last few are kept.
-  void PushHistory();
+  // Remembers the view, or one that it has replaced; only the last few are kept.
+  void PushHistory() { PushHistory(view); }
+  void PushHistory(const View& replaced);
   // Goes back to the view remembered last; false when there is none.
   bool PopHistory();
 

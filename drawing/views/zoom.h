@@ -6,7 +6,9 @@
 
 // Changes of view. Each takes the index of a viewport of the current space, answers
 // kErrorBadViewport when there is no such one, and remembers the view that it replaces. Zooming
-// and panning leave a view in perspective as it is. Points are screen points, with y upwards.
+// and panning leave a view in perspective as it is. A change that would leave the viewport
+// without a sound mapping between world and screen (CViewport::IsMappingSound) is refused with
+// kErrorGeneral, and the view stays. Points are screen points, with y upwards.
 namespace korvo {
 
 class CDrawingState;

@@ -67,7 +67,8 @@ TEST_F(Document, ViewWithoutSizeFallsBackOnTheMeasuredExtents) {
     dxf.Line({100, 100}, {140, 130}).Circle({120, 115}, 5);
     const std::vector<Stroke> first = Open();
     ASSERT_GT(first.size(), 20u);
-    EXPECT_THAT(first.front(), Joins(Pixel(0, 0), Pixel(40, 30)));
+    // Within the frame, at 298 / 30 pixels to the unit.
+    EXPECT_THAT(first.front(), Joins(Point{2, 300}, Point{399, 2}));
 
     ZoomScale(State(), 0, 3);
     RestoreVPort(State(), 0);
