@@ -107,14 +107,18 @@ ResultCode ZoomAll(CDrawingState& state, int viewportIndex) {
               [&state](const CViewport& viewport) { return ViewOfLimits(state, viewport); });
 }
 
-ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite) {
+ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite,
+                      Asker asker) {
   if (corner.x == opposite.x || corner.y == opposite.y) return kErrorGeneral;
   CViewport* viewport = state.AddressedViewport(viewportIndex);
+  const bool inPerspective = viewport != nullptr && viewport->view.perspective;
+  // A script waits for its answer and nobody may be there to close a message.
+  if (inPerspective && asker == Asker::kScript) return kErrorGeneral;
   const ResultCode result = Zoom(state, viewport, [=](const CViewport& zoomed) {
     return ViewOfScreenWindow(zoomed, corner, opposite);
   });
   // Last of all, for the host may close the drawing while the message is up.
-  if (viewport != nullptr && viewport->view.perspective) {
+  if (inPerspective) {
     ShowMessage("Zoomwindow not available in perspectivemode", "Korvo view",
                 MessageOwner::kFocusWindow);
   }

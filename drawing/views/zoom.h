@@ -17,8 +17,13 @@ class CViewport;
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
 // To the limits, when the view is a plan and they hold the drawing; else to the extents.
 ResultCode ZoomAll(CDrawingState& state, int viewportIndex);
-// A window without an area is refused with kErrorGeneral.
-ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite);
+// Who asks for a change of view: a user may be told what cannot be done, a script only answered.
+enum class Asker { kUser, kScript };
+
+// A window without an area is refused with kErrorGeneral. So is one in perspective when a script
+// asks; a user is told instead, and the view stays.
+ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite,
+                      Asker asker = Asker::kUser);
 // A factor above 1 magnifies; one that is not positive is refused with kErrorGeneral.
 ResultCode ZoomScale(CDrawingState& state, int viewportIndex, double factor);
 ResultCode ZoomPrevious(CDrawingState& state, int viewportIndex);

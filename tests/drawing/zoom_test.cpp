@@ -200,6 +200,12 @@ TEST_F(Zoom, PerspectiveIsLeftAloneAndOnlyPanIsNotRemembered) {
               ::testing::HasSubstr("Zoomwindow not available in perspectivemode"));
   EXPECT_EQ(tile.view, before);
   EXPECT_EQ(ZoomPrevious(state, 0), kSuccess);
+
+  // A script is answered instead, for nobody may be there to close a message.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ZoomWindow(state, 0, {5, 5}, {9, 9}, Asker::kScript), kErrorGeneral);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(tile.view, before);
 }
 
 TEST_F(Zoom, ViewPointShowsTheExtentsAndRestoringKeepsTheTwist) {

@@ -104,6 +104,7 @@ Sub CheckViews()
   Expect "SetPerspectiveMode", korvo.SetPerspectiveMode(0, 1), 0
   Expect "and again", korvo.SetPerspectiveMode(0, 1), 0
   Expect "GetPerspectiveMode", korvo.GetPerspectiveMode(0), 1
+  Expect "ZoomWindow in perspective, without a message", korvo.ZoomWindow(0, 0, 0, 20, 20), -123
   korvo.SetPerspectiveMode 0, 0
 End Sub
 
