@@ -197,6 +197,25 @@ Point3D CViewport::ScreenToWorld(const Point3D& point) const {
   return TransformPoint(point, Matrix4Invert(toScreen_));
 }
 
+CViewport::SightLine CViewport::SightLineAt(const Point2D& screenPoint) const {
+  const Matrix4 toWorld = Matrix4Invert(toScreen_);
+  const Point3D origin = TransformPoint({screenPoint.x, screenPoint.y, 0.0}, toWorld);
+  if (view.perspective) return {origin, {}};
+  return {origin, TransformPoint({screenPoint.x, screenPoint.y, 1.0}, toWorld) - origin};
+}
+
+CViewport::SightLine CViewport::SightLineThrough(const Point3D& point) const {
+  if (view.perspective) return {point, {}};
+  const Point3D screen = TransformPoint(point, toScreen_);
+  return SightLineAt({screen.x, screen.y});
+}
+
+Point3D CViewport::SightPointIn(const SightLine& sight, const Box3D& box) const {
+  if (!box.IsValid()) return sight.origin;
+  const Point3D middle = (box.min + box.max) * 0.5;
+  return sight.AtDepth(TransformPoint(middle, toScreen_).z);
+}
+
 double CViewport::ScreenToWorldDistance(Point from, Point to) const {
   const auto inWorld = [this](double x, double y) { return ScreenToWorld({x, y, 0.0}); };
   const Point3D span = inWorld(to.x, to.y) - inWorld(from.x, from.y);

@@ -68,6 +68,20 @@ class CViewport {
   }
   // Only approximate in perspective.
   Point3D ScreenToWorld(const Point3D& point) const;
+  // The points that show at one place of the screen, by their depth in the view. In perspective
+  // the line is taken at its point of depth 0, as ScreenToWorld is only approximate there.
+  struct SightLine {
+    Point3D origin;  // at depth 0
+    Point3D step;    // for each unit of depth
+    Point3D AtDepth(double depth) const { return origin + step * depth; }
+  };
+  // Both in the coordinates that the viewport takes at the moment: those of the world, or of the
+  // block that is being drawn.
+  SightLine SightLineAt(const Point2D& screenPoint) const;
+  SightLine SightLineThrough(const Point3D& point) const;
+  // The point of a sight line at the depth of a box's middle, where it crosses the box if it
+  // crosses it at all in a plan view. A box that has not been measured gets the point of depth 0.
+  Point3D SightPointIn(const SightLine& sight, const Box3D& box) const;
   // Within the world's xy plane.
   double ScreenToWorldDistance(Point from, Point to) const;
   // World to eye coordinates.
