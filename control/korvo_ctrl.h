@@ -42,6 +42,8 @@ struct KorvoProperties : ViewerSettings {
 class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Listener {
  public:
   static const ControlClass kClass;
+  // What a method answers when it is handed a number that is not finite.
+  static constexpr short kRefusedArgument = kErrorGeneral;
 
   CKorvoCtrl();
   ~CKorvoCtrl() override;

@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "drawing/entity/entity.h"
 #include "drawing/views/viewport_frames.h"
 #include "platform/system.h"
 
@@ -35,6 +36,16 @@ void DrawCurrentSpace(CDrawing& drawing) {
   if (state.spaceMode == SpaceMode::kFloating || state.spaceMode == SpaceMode::kPaper) {
     drawing.DrawPaperSpace();
   }
+}
+
+// A drawing whose every entity lies on the paper would open on an empty model.
+bool HasOnlyPaperSpace(const CDrawing& drawing) {
+  bool onPaper = false;
+  for (const auto& entity : drawing.Entities()) {
+    if (!entity->Record().paperSpace) return false;
+    onPaper = true;
+  }
+  return onPaper;
 }
 
 }  // namespace
@@ -97,13 +108,19 @@ bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try 
   dc.FillRect(rect, drawing.State().background);
   const ScopedLtscale ltscale(drawing.State(), settings_);
   progress_ = drawing.ReadEntities(dc) == kSuccess ? Progress::kRead : Progress::kPartlyRead;
-  if (redlineFile.ReadLayers(drawing.State())) {
+  activeViewport = 0;
+  // Hosts number the tiles of a drawing that has anything in model space, so it stays there.
+  const bool toPaper = HasOnlyPaperSpace(drawing);
+  if (toPaper) {
+    SetDrawingMode(SpaceMode::kPaper);
+    activeViewport = kNoViewport;
+  }
+  if (redlineFile.ReadLayers(drawing.State()) || toPaper) {
     dc.FillRect(rect, drawing.State().background);
     Redraw(drawing, dc, rect);
   }
   redlineFile_ = std::move(redlineFile);
   readTime_ = TickCount() - start;
-  activeViewport = 0;
   return true;
 } catch (const std::bad_alloc&) {
   return false;

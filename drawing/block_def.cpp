@@ -41,14 +41,18 @@ bool CBlockDef::HitTestInsert(const Matrix4& insert, CViewport& viewport, const 
   state.currentViewport = &viewport;
   const CViewport::ScopedInsert inserted(viewport, insert, basePoint);
   const Point3D blockPoint = TransformPoint(point, Matrix4Invert(viewport.ModelMatrix()));
+  // Each entity is tried where the line of sight meets it, as at the top.
+  const CViewport::SightLine sight = viewport.SightLineThrough(blockPoint);
   for (const auto& entity : Entities()) {
     if (!state.budget.Spend()) break;
     if (!ShowsInBlock(state, entity->Record())) continue;
     // A nested insert adds its own matrix to the model matrix, and so starts from the world.
-    const bool hit = entity->Record().kind == EntityKind::kInsert
-                         ? entity->HitTest(point)
-                         : entity->ExtentsContain(blockPoint) && entity->HitTest(blockPoint);
-    if (hit) return true;
+    if (entity->Record().kind == EntityKind::kInsert) {
+      if (entity->HitTest(point)) return true;
+      continue;
+    }
+    const Point3D seen = viewport.SightPointIn(sight, entity->Extents());
+    if (entity->ExtentsContain(seen) && entity->HitTest(seen)) return true;
   }
   return false;
 }

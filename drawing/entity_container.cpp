@@ -10,24 +10,60 @@
 namespace korvo {
 namespace {
 
-// The first entity that `accepts` and that a viewport shows at a screen point.
+// In paper space, the floating viewport through which the model shows at a screen point.
+CViewport* FloatingViewportAt(CDrawingState& state, const Point2D& screenPoint) {
+  for (CViewport& viewport : state.paperViewports) {
+    if (viewport.on && viewport.ClipRect().Contains(screenPoint.x, screenPoint.y)) return &viewport;
+  }
+  return nullptr;
+}
+
+// What shows an entity of that space at the point, if anything does.
+struct PickViews {
+  CViewport* model = nullptr;
+  CViewport* paper = nullptr;
+
+  CViewport* For(const EntityRecord& record) const { return record.paperSpace ? paper : model; }
+};
+
+// In paper space that is the sheet with the model through the viewport under the point; otherwise
+// the model through the viewport of that index, which may be any tile.
+std::optional<PickViews> ViewsAt(CDrawingState& state, int viewportIndex,
+                                 const Point2D& screenPoint) {
+  if (state.spaceMode == SpaceMode::kPaper) {
+    return PickViews{FloatingViewportAt(state, screenPoint), &state.paperView};
+  }
+  CViewport* viewport = state.PointedViewport(viewportIndex);
+  if (viewport == nullptr) return std::nullopt;
+  return PickViews{viewport, nullptr};
+}
+
+// The first entity that `accepts` and that is shown at a screen point. Every point along the line
+// of sight shows there; each entity is tried at the one that meets it.
 template <typename Filter>
 std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportIndex,
                                 const Point2D& screenPoint, Filter accepts) {
   CDrawingState& state = container.State();
-  CViewport* viewport = state.PointedViewport(viewportIndex);
-  if (viewport == nullptr) return std::nullopt;
-  state.SetCurrentViewport(*viewport);
+  const std::optional<PickViews> views = ViewsAt(state, viewportIndex, screenPoint);
+  if (!views) return std::nullopt;
   state.budget.Renew(state.OutputRect());
 
-  const Point3D point = viewport->ScreenToWorld({screenPoint.x, screenPoint.y, 0.0});
+  std::optional<CViewport::SightLine> modelSight;
+  std::optional<CViewport::SightLine> paperSight;
+  if (views->model != nullptr) modelSight = views->model->SightLineAt(screenPoint);
+  if (views->paper != nullptr) paperSight = views->paper->SightLineAt(screenPoint);
+
   const CEntityList& entities = container.Entities();
   for (std::size_t index = 0; index < entities.size(); ++index) {
     CEntity& entity = *entities[index];
-    if (!entity.ExtentsContain(point)) continue;
     const EntityRecord& record = entity.Record();
-    const bool shown = !record.paperSpace && state.ShowsLayer(record.layerIndex);
-    if (shown && accepts(record) && entity.HitTest(point)) return index;
+    CViewport* viewport = views->For(record);
+    if (viewport == nullptr || !accepts(record)) continue;
+    const CViewport::SightLine& sight = record.paperSpace ? *paperSight : *modelSight;
+    const Point3D point = viewport->SightPointIn(sight, entity.Extents());
+    if (!entity.ExtentsContain(point)) continue;
+    state.SetCurrentViewport(*viewport);
+    if (state.ShowsLayer(record.layerIndex) && entity.HitTest(point)) return index;
   }
   return std::nullopt;
 }

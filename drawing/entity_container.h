@@ -44,8 +44,9 @@ class CEntityContainer {
   // Draws the view of a tile or a floating viewport so that it fills `rect`.
   ResultCode RenderViewportToDC(CDC& dc, int viewportIndex, const Rect& rect);
 
-  // The index of the first entity at a screen point; kErrorGeneral when there is none, or when the
-  // index is too large for the result.
+  // The index of the first entity shown at a screen point; kErrorGeneral when there is none, or
+  // when the index is too large for the result. In paper space the index is not asked for: what
+  // is on the sheet counts, and the model through the floating viewport under the point.
   ResultCode PickEntity(int viewportIndex, const Point2D& screenPoint);
   // The same among the inserts; the answer is the index of the inserted block.
   ResultCode PickInsert(int viewportIndex, const Point2D& screenPoint);

@@ -1,5 +1,7 @@
 #include "drawing/queries.h"
 
+#include <cmath>
+
 #include "drawing/drawing_state.h"
 
 namespace korvo {
@@ -65,6 +67,7 @@ Result<Measurement> MeasureDistance(CDrawingState& state, int viewportIndex, Poi
   const CViewport* viewport = state.AddressedViewport(viewportIndex);
   if (viewport == nullptr) return {kErrorBadViewport};
   const double distance = viewport->ScreenToWorldDistance(from, to);
+  if (!std::isfinite(distance)) return {kErrorGeneral};
   return {kSuccess, {distance, FormatLength(distance, units)}};
 }
 
@@ -73,7 +76,9 @@ Result<Point3D> SelectPoint(CDrawingState& state, const Point3D& screenPoint) {
   const int index =
       state.ViewportAt(TruncateToPixel(screenPoint.x), TruncateToPixel(screenPoint.y));
   if (index < 0 || index > kLargestResult) return {kErrorBadViewport};
-  return {static_cast<ResultCode>(index), state.PointedViewport(index)->ScreenToWorld(screenPoint)};
+  const Point3D world = state.PointedViewport(index)->ScreenToWorld(screenPoint);
+  if (!world.IsFinite()) return {kErrorGeneral};
+  return {static_cast<ResultCode>(index), world};
 }
 
 }  // namespace korvo

@@ -48,7 +48,8 @@ Result<Point3D> GetViewPoint(CDrawingState& state, int viewportIndex);
 ResultCode GetPerspectiveMode(CDrawingState& state, int viewportIndex);
 ResultCode TogglePerspectiveMode(CDrawingState& state, int viewportIndex);
 
-// The distance in the world's xy plane between what two screen points show.
+// The distance in the world's xy plane between what two screen points show. A view that cannot
+// tell gives kErrorGeneral, as does SelectPoint: neither answers with a number that is not finite.
 Result<Measurement> MeasureDistance(CDrawingState& state, int viewportIndex, Point from, Point to,
                                     UnitMode units);
 // The point of the world that a screen point shows. The code is the index of its viewport.

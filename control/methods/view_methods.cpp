@@ -77,7 +77,7 @@ ResultCode ZoomWindow(CKorvoCtrl& control, int viewport, double x1, double y1, d
   if (first.x == second.x || first.y == second.y) return kErrorGeneral;
   const int bottom = control.Document().drawingRect.bottom;
   return korvo::ZoomWindow(control.Drawing()->State(), viewport, {first.x, bottom - first.y},
-                           {second.x, bottom - second.y});
+                           {second.x, bottom - second.y}, Asker::kScript);
 }
 
 ResultCode ZoomIn(CDrawingState& state, int viewport) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <tuple>
@@ -70,14 +71,46 @@ template <typename Parameter>
 using ArgumentFor =
     std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, Parameter>;
 
+// Arguments that may hold a number that is not finite, which is no value.
+template <typename Argument>
+constexpr bool kTakesReal = std::is_floating_point_v<Argument> ||
+                            requires(const Argument& argument) {
+  requires std::is_floating_point_v<decltype(argument.Get())>;
+};
+
+template <typename Argument>
+bool IsFiniteArgument(const Argument& argument) {
+  if constexpr (std::is_floating_point_v<Argument>) {
+    return std::isfinite(argument);
+  } else if constexpr (kTakesReal<Argument>) {
+    return std::isfinite(argument.Get());
+  } else {
+    return true;
+  }
+}
+
 // Makes a handler of anything that can be called with the control and `Parameters`.
+//
+// A call that is handed a number that is not finite does not reach the control: a property keeps
+// its value, and a method answers the control's `kRefusedArgument`.
 template <typename Control, typename... Parameters>
 DispatchEntry::Handler MakeHandler(auto function) {
   return [function](COleControl& base, DispatchCall& call) {
     const auto invoke = [&](auto&... values) -> HRESULT {
       if (const HRESULT status = call.Read(values...); FAILED(status)) return status;
       auto& control = static_cast<Control&>(base);
-      if constexpr (std::is_void_v<decltype(std::invoke(function, control, values...))>) {
+      using Answer = decltype(std::invoke(function, control, values...));
+      if constexpr ((kTakesReal<std::remove_cvref_t<decltype(values)>> || ...)) {
+        if (!(IsFiniteArgument(values) && ...)) {
+          if constexpr (std::is_arithmetic_v<Answer>) {
+            call.SetResult(static_cast<Answer>(Control::kRefusedArgument));
+          } else if constexpr (!std::is_void_v<Answer>) {
+            return DISP_E_OVERFLOW;
+          }
+          return S_OK;
+        }
+      }
+      if constexpr (std::is_void_v<Answer>) {
         std::invoke(function, control, values...);
       } else {
         call.SetResult(std::invoke(function, control, values...));

@@ -44,11 +44,18 @@ bool CNamedView::SuitsSpaceOf(const CDrawingState& state) const {
   return paperSpace == (state.spaceMode == SpaceMode::kPaper);
 }
 
-void CNamedView::ShowIn(CViewport& viewport) const {
-  viewport.PushHistory();
+bool CNamedView::ShowIn(CViewport& viewport) const {
+  const View before = viewport.view;
   viewport.view = view;
   viewport.view.aspect = view.height == 0.0 ? 1.0 : width / view.height;
   viewport.Update();
+  if (!viewport.IsMappingSound()) {
+    viewport.view = before;
+    viewport.Update();
+    return false;
+  }
+  viewport.PushHistory(before);
+  return true;
 }
 
 ResultCode CreateNamedView(CDrawingState& state, int viewportIndex, std::string_view name) {
@@ -73,8 +80,7 @@ ResultCode DisplayNamedView(CDrawingState& state, int viewportIndex, std::string
   if (viewport == nullptr) return kErrorBadViewport;
   const auto found = FindNamedView(state, name);
   if (found == state.namedViews.end() || !found->SuitsSpaceOf(state)) return kErrorNoSuchView;
-  found->ShowIn(*viewport);
-  return kSuccess;
+  return found->ShowIn(*viewport) ? kSuccess : kErrorGeneral;
 }
 
 }  // namespace korvo

@@ -24,8 +24,9 @@ struct CNamedView {
 
   // Whether it belongs to the space that the drawing shows.
   bool SuitsSpaceOf(const CDrawingState& state) const;
-  // Remembers the viewport's view and replaces it.
-  void ShowIn(CViewport& viewport) const;
+  // Remembers the viewport's view and replaces it. False, with the view left as it was, when the
+  // named view would leave the viewport without a sound mapping between world and screen.
+  bool ShowIn(CViewport& viewport) const;
 };
 
 // These put `name` into upper case and then compare it exactly.

@@ -13,6 +13,10 @@ constexpr std::size_t kHistoryDepth = 5;
 constexpr double kTileLensFactor = 0.0275;
 // The pixels that a tile leaves free on each side, for its frame and the highlight around that.
 constexpr double kTileMargin = 1.0;
+// The least width of a window, relative to its distance from the origin (or to one unit near it).
+// A double resolves about 1e-16 of that distance, so this leaves millions of steps across the
+// window, and so across the pixels that show it.
+constexpr double kFinestWindow = 1e-9;
 
 // From the world to the eye, whose z runs away from the viewer.
 Matrix4 BuildViewRotation(const View& view) {
@@ -46,6 +50,15 @@ Matrix4 TurnAbout(const Point3D& pivot, double angle) {
 
 double SnapToZero(double value) {
   return std::abs(value) < 1e-10 ? 0.0 : value;
+}
+
+bool IsFiniteMatrix(const Matrix4& matrix) {
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      if (!std::isfinite(matrix[row][column])) return false;
+    }
+  }
+  return true;
 }
 
 Matrix4 PrependInsert(const Matrix4& insert, const Point3D& basePoint, const Matrix4& matrix) {
@@ -128,6 +141,16 @@ void CViewport::ComputeScale() {
              screenRect_.min.y - scale_ * window_.min.y + view.pan.y};
 }
 
+bool CViewport::IsMappingSound() const {
+  const double reach = std::max({1.0, std::abs(window_.min.x), std::abs(window_.max.x),
+                                 std::abs(window_.min.y), std::abs(window_.max.y)});
+  const bool resolved =
+      window_.Width() > reach * kFinestWindow && window_.Height() > reach * kFinestWindow;
+  const bool bounded = std::isfinite(window_.Width()) && std::isfinite(window_.Height());
+  return resolved && bounded && std::isfinite(scale_) && scale_ > 0.0 &&
+         IsFiniteMatrix(toScreen_) && IsFiniteMatrix(Matrix4Invert(toScreen_));
+}
+
 Rect CViewport::ToDevice(const Box2D& rect) const {
   const Point lowerLeft = TruncateToDevice(rect.min);
   const Point upperRight = TruncateToDevice(rect.max);
@@ -174,10 +197,29 @@ Point3D CViewport::ScreenToWorld(const Point3D& point) const {
   return TransformPoint(point, Matrix4Invert(toScreen_));
 }
 
+CViewport::SightLine CViewport::SightLineAt(const Point2D& screenPoint) const {
+  const Matrix4 toWorld = Matrix4Invert(toScreen_);
+  const Point3D origin = TransformPoint({screenPoint.x, screenPoint.y, 0.0}, toWorld);
+  if (view.perspective) return {origin, {}};
+  return {origin, TransformPoint({screenPoint.x, screenPoint.y, 1.0}, toWorld) - origin};
+}
+
+CViewport::SightLine CViewport::SightLineThrough(const Point3D& point) const {
+  if (view.perspective) return {point, {}};
+  const Point3D screen = TransformPoint(point, toScreen_);
+  return SightLineAt({screen.x, screen.y});
+}
+
+Point3D CViewport::SightPointIn(const SightLine& sight, const Box3D& box) const {
+  if (!box.IsValid()) return sight.origin;
+  const Point3D middle = (box.min + box.max) * 0.5;
+  return sight.AtDepth(TransformPoint(middle, toScreen_).z);
+}
+
 double CViewport::ScreenToWorldDistance(Point from, Point to) const {
   const auto inWorld = [this](double x, double y) { return ScreenToWorld({x, y, 0.0}); };
   const Point3D span = inWorld(to.x, to.y) - inWorld(from.x, from.y);
-  return std::sqrt(span.x * span.x + span.y * span.y);
+  return std::hypot(span.x, span.y);
 }
 
 void CViewport::ConcatInsertMatrix(const Matrix4& insert, const Point3D& basePoint) {
@@ -206,9 +248,9 @@ bool CViewport::IsLayerFrozenHere(TableIndex layer) const {
   return std::binary_search(frozenLayers_.begin(), frozenLayers_.end(), layer);
 }
 
-void CViewport::PushHistory() {
+void CViewport::PushHistory(const View& replaced) {
   if (history_.size() == kHistoryDepth) history_.erase(history_.begin());
-  history_.push_back(view);
+  history_.push_back(replaced);
 }
 
 bool CViewport::PopHistory() {

@@ -52,6 +52,10 @@ class CViewport {
   const Box2D& Window() const { return window_; }
   // Pixels to a drawing unit.
   double Scale() const { return scale_; }
+  // Whether world and screen points map one to one: the window is finite and wide enough to be
+  // told apart from its own position, and the transform can be inverted. A view that fails this
+  // answers nothing meaningful to a pick or a measurement.
+  bool IsMappingSound() const;
   // What the drawing's extents, or any box of the world, cover of the eye's plane.
   virtual Box2D ProjectExtents() const;
   Box2D ProjectBox(const Box3D& box) const;
@@ -64,6 +68,20 @@ class CViewport {
   }
   // Only approximate in perspective.
   Point3D ScreenToWorld(const Point3D& point) const;
+  // The points that show at one place of the screen, by their depth in the view. In perspective
+  // the line is taken at its point of depth 0, as ScreenToWorld is only approximate there.
+  struct SightLine {
+    Point3D origin;  // at depth 0
+    Point3D step;    // for each unit of depth
+    Point3D AtDepth(double depth) const { return origin + step * depth; }
+  };
+  // Both in the coordinates that the viewport takes at the moment: those of the world, or of the
+  // block that is being drawn.
+  SightLine SightLineAt(const Point2D& screenPoint) const;
+  SightLine SightLineThrough(const Point3D& point) const;
+  // The point of a sight line at the depth of a box's middle, where it crosses the box if it
+  // crosses it at all in a plan view. A box that has not been measured gets the point of depth 0.
+  Point3D SightPointIn(const SightLine& sight, const Box3D& box) const;
   // Within the world's xy plane.
   double ScreenToWorldDistance(Point from, Point to) const;
   // World to eye coordinates.
@@ -108,8 +126,9 @@ class CViewport {
   std::span<const TableIndex> FrozenLayers() const { return frozenLayers_; }
   bool IsLayerFrozenHere(TableIndex layer) const;
 
-  // Remembers the view; only the last few are kept.
-  void PushHistory();
+  // Remembers the view, or one that it has replaced; only the last few are kept.
+  void PushHistory() { PushHistory(view); }
+  void PushHistory(const View& replaced);
   // Goes back to the view remembered last; false when there is none.
   bool PopHistory();
 

@@ -20,14 +20,34 @@ View ViewOfWindow(const CViewport& viewport, const Box2D& window) {
   return view;
 }
 
-// What is flat along an axis is given room to be seen in.
+// What is flat along an axis is given room to be seen in, as much on either side.
 Box2D WithArea(Box2D box) {
   constexpr double kFlat = 1e-10;
-  if (std::abs(box.Height()) < kFlat) box.max.y += 1.0;
+  constexpr double kFlatHeight = 1.0;
+  if (std::abs(box.Height()) < kFlat) {
+    box.min.y -= kFlatHeight / 2;
+    box.max.y += kFlatHeight / 2;
+  }
   if (std::abs(box.Width()) < kFlat) {
     box.min.x -= box.Height() / 2;
     box.max.x += box.Height() / 2;
   }
+  return box;
+}
+
+// The frame is drawn along the outermost pixels of the screen rectangle, so a box that is to be
+// seen whole is mapped onto the pixels within them.
+Box2D WithinFrame(const CViewport& viewport, Box2D box) {
+  constexpr double kFramePixels = 1.0;
+  const Box2D& screen = viewport.ScreenRect();
+  const double across = screen.Width() - 2 * kFramePixels;
+  const double up = screen.Height() - 2 * kFramePixels;
+  if (across <= 0.0 || up <= 0.0) return box;
+  const double scale = std::min(across / box.Width(), up / box.Height());
+  if (!std::isfinite(scale) || scale <= 0.0) return box;
+  const double margin = kFramePixels / scale;
+  box.min = {box.min.x - margin, box.min.y - margin};
+  box.max = {box.max.x + margin, box.max.y + margin};
   return box;
 }
 
@@ -40,22 +60,32 @@ View ViewOfLimits(const CDrawingState& state, const CViewport& viewport) {
   return ViewOfWindow(viewport, WithArea(viewport.ProjectBox(box)));
 }
 
-// Remembers the view and, unless it is in perspective, replaces it by `newView(viewport)`.
+// Replaces the view by `newView(viewport)` and remembers the one it replaced, unless it is in
+// perspective, where only the remembering is done. A view that would leave the viewport without
+// a sound mapping between world and screen is refused, and the view stays as it was.
 template <typename NewView>
 ResultCode Zoom(CDrawingState& state, CViewport* viewport, NewView newView) {
   if (viewport == nullptr) return kErrorBadViewport;
-  viewport->PushHistory();
-  if (!viewport->view.perspective) {
-    viewport->view = newView(*viewport);
-    state.UpdateViewport(*viewport);
+  if (viewport->view.perspective) {
+    viewport->PushHistory();
+    return kSuccess;
   }
+  const View before = viewport->view;
+  viewport->view = newView(*viewport);
+  state.UpdateViewport(*viewport);
+  if (!viewport->IsMappingSound()) {
+    viewport->view = before;
+    state.UpdateViewport(*viewport);
+    return kErrorGeneral;
+  }
+  viewport->PushHistory(before);
   return kSuccess;
 }
 
 }  // namespace
 
 View ViewOfExtents(const CViewport& viewport) {
-  return ViewOfWindow(viewport, WithArea(viewport.ProjectExtents()));
+  return ViewOfWindow(viewport, WithinFrame(viewport, WithArea(viewport.ProjectExtents())));
 }
 
 View ViewOfScreenWindow(const CViewport& viewport, Point corner, Point opposite) {
@@ -77,14 +107,18 @@ ResultCode ZoomAll(CDrawingState& state, int viewportIndex) {
               [&state](const CViewport& viewport) { return ViewOfLimits(state, viewport); });
 }
 
-ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite) {
+ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite,
+                      Asker asker) {
   if (corner.x == opposite.x || corner.y == opposite.y) return kErrorGeneral;
   CViewport* viewport = state.AddressedViewport(viewportIndex);
+  const bool inPerspective = viewport != nullptr && viewport->view.perspective;
+  // A script waits for its answer and nobody may be there to close a message.
+  if (inPerspective && asker == Asker::kScript) return kErrorGeneral;
   const ResultCode result = Zoom(state, viewport, [=](const CViewport& zoomed) {
     return ViewOfScreenWindow(zoomed, corner, opposite);
   });
   // Last of all, for the host may close the drawing while the message is up.
-  if (viewport != nullptr && viewport->view.perspective) {
+  if (inPerspective) {
     ShowMessage("Zoomwindow not available in perspectivemode", "Korvo view",
                 MessageOwner::kFocusWindow);
   }
@@ -138,14 +172,18 @@ ResultCode RestoreVPort(CDrawingState& state, int viewportIndex) {
 ResultCode SetViewPoint(CDrawingState& state, int viewportIndex, const Point3D& direction) {
   CViewport* viewport = state.AddressedViewport(viewportIndex);
   if (viewport == nullptr || viewport == &state.paperView) return kErrorBadViewport;
-  viewport->PushHistory();
-  viewport->view.direction = direction;
-  viewport->Update();
-  if (!viewport->view.perspective) {
-    viewport->view = ViewOfExtents(*viewport);
+  if (!direction.IsFinite()) return kErrorGeneral;
+  if (viewport->view.perspective) {
+    viewport->PushHistory();
+    viewport->view.direction = direction;
     viewport->Update();
+    return kSuccess;
   }
-  return kSuccess;
+  return Zoom(state, viewport, [&direction](CViewport& turned) {
+    turned.view.direction = direction;
+    turned.Update();
+    return ViewOfExtents(turned);
+  });
 }
 
 }  // namespace korvo

@@ -6,7 +6,9 @@
 
 // Changes of view. Each takes the index of a viewport of the current space, answers
 // kErrorBadViewport when there is no such one, and remembers the view that it replaces. Zooming
-// and panning leave a view in perspective as it is. Points are screen points, with y upwards.
+// and panning leave a view in perspective as it is. A change that would leave the viewport
+// without a sound mapping between world and screen (CViewport::IsMappingSound) is refused with
+// kErrorGeneral, and the view stays. Points are screen points, with y upwards.
 namespace korvo {
 
 class CDrawingState;
@@ -15,8 +17,13 @@ class CViewport;
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
 // To the limits, when the view is a plan and they hold the drawing; else to the extents.
 ResultCode ZoomAll(CDrawingState& state, int viewportIndex);
-// A window without an area is refused with kErrorGeneral.
-ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite);
+// Who asks for a change of view: a user may be told what cannot be done, a script only answered.
+enum class Asker { kUser, kScript };
+
+// A window without an area is refused with kErrorGeneral. So is one in perspective when a script
+// asks; a user is told instead, and the view stays.
+ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite,
+                      Asker asker = Asker::kUser);
 // A factor above 1 magnifies; one that is not positive is refused with kErrorGeneral.
 ResultCode ZoomScale(CDrawingState& state, int viewportIndex, double factor);
 ResultCode ZoomPrevious(CDrawingState& state, int viewportIndex);

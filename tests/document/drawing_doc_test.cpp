@@ -67,7 +67,8 @@ TEST_F(Document, ViewWithoutSizeFallsBackOnTheMeasuredExtents) {
     dxf.Line({100, 100}, {140, 130}).Circle({120, 115}, 5);
     const std::vector<Stroke> first = Open();
     ASSERT_GT(first.size(), 20u);
-    EXPECT_THAT(first.front(), Joins(Pixel(0, 0), Pixel(40, 30)));
+    // Within the frame, at 298 / 30 pixels to the unit.
+    EXPECT_THAT(first.front(), Joins(Point{2, 300}, Point{399, 2}));
 
     ZoomScale(State(), 0, 3);
     RestoreVPort(State(), 0);
@@ -198,6 +199,36 @@ TEST_F(Sheet, OnlyWhatTheViewportShowsIsPicked) {
   EXPECT_EQ(Drawing().PickEntity(0, {151, 126}), kErrorGeneral);  // (20, 15) is on the paper line
 }
 
+// On the paper what the sheet shows is picked, whatever the index: its own entities, and the model
+// through the viewport under the point with that viewport's frozen layers. Where no viewport is,
+// no model is shown, and none is picked.
+TEST_F(Sheet, OnThePaperWhatTheSheetShowsIsPicked) {
+  Open();
+  const Point3D underTheTile = State().tiles.GetAt(0).WorldToScreen({25, 0});
+  EXPECT_EQ(Drawing().PickEntity(0, {underTheTile.x, underTheTile.y}), 1);
+
+  doc.SetDrawingMode(SpaceMode::kPaper);
+  Paint(kPage);
+  constexpr int kAnyIndex = 7;
+  const struct {
+    Point2D screen;
+    ResultCode picked;
+  } kPicks[] = {
+      {{101, 51}, 1},              // the model's (10, 0) in the first viewport
+      {{56, 61}, 2},               // its (1, 2), on PIPES
+      {{56, 71}, 0},               // the insert's line at (1, 4)
+      {{256, 61}, kErrorGeneral},  // PIPES is frozen in the second
+      {{201, 151}, 3},             // the paper line at (20, 15)
+      {{underTheTile.x, underTheTile.y}, kErrorGeneral},  // empty sheet
+  };
+  for (const auto& pick : kPicks) {
+    EXPECT_EQ(Drawing().PickEntity(kAnyIndex, pick.screen), pick.picked)
+        << pick.screen.x << ", " << pick.screen.y;
+  }
+  EXPECT_EQ(Drawing().PickInsert(kAnyIndex, {56, 71}), Drawing().PickInsert(0, {56, 71}));
+  EXPECT_EQ(Drawing().PickInsert(kAnyIndex, {201, 151}), kErrorGeneral);
+}
+
 TEST_F(Document, PaperWithoutViewportsIsTheDefaultSheet) {
   Framed().Line({0, 0}, {12, 9}).InPaperSpace();
   Open();
@@ -222,6 +253,40 @@ TEST_F(Document, PicksTheFirstEntityOrTheBlockOfAnInsert) {
   State().blocks.GetAt(1).visible = false;
   EXPECT_THAT(Paint(), ElementsAre(Field(&Stroke::color, kGreen)));
   EXPECT_EQ(Drawing().PickInsert(0, {211, 101}), kErrorGeneral);
+}
+
+// A plan shows every height at once, so what lies above or below the ground is picked as well,
+// also within a raised insert.
+TEST_F(Document, PicksWhatThePlanShowsAtAnyHeight) {
+  Framed().BeginBlock("RAISED").Line({0, 0, 7}, {4, 0, 7}).EndBlock();
+  dxf.Line({0, 10, 5}, {40, 10, 5}).Circle({20, 20, -3}, 2).Insert("RAISED", {10, 25, 2});
+  Open();
+  EXPECT_EQ(Drawing().PickEntity(0, {201, 101}), 0);
+  EXPECT_EQ(Drawing().PickEntity(0, {221, 201}), 1);
+  EXPECT_EQ(Drawing().PickEntity(0, {121, 251}), 2);
+  EXPECT_EQ(Drawing().PickInsert(0, {121, 251}), 0);
+  EXPECT_EQ(Drawing().PickEntity(0, {201, 151}), kErrorGeneral);
+}
+
+// A drawing that is all on the paper opens there, for its model would show nothing. One with
+// anything in model space opens in that, whose tiles its host counts on.
+TEST_F(Document, DrawingAllOnThePaperOpensThere) {
+  Framed().Line({0, 0}, {12, 9}).InPaperSpace();
+  EXPECT_THAT(Open(), SizeIs(1));
+  EXPECT_EQ(doc.DrawingMode(), SpaceMode::kPaper);
+  EXPECT_EQ(State().spaceMode, SpaceMode::kPaper);
+  EXPECT_EQ(doc.activeViewport, CDrawingDoc::kNoViewport);
+  EXPECT_THAT(Paint({0, 0, 402, 302}), ElementsAre(Joins(Pixel(0, 0), Pixel(40, 30))));
+
+  dxf.Line({1, 1}, {2, 2});
+  Open();
+  EXPECT_EQ(doc.DrawingMode(), SpaceMode::kTiled);
+  EXPECT_EQ(doc.activeViewport, 0);
+
+  dxf = DxfBuilder();
+  Framed();
+  Open();
+  EXPECT_EQ(doc.DrawingMode(), SpaceMode::kTiled);
 }
 
 TEST_F(Document, EntityWhoseIndexDoesNotFitTheResultIsNoHit) {

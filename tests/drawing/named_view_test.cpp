@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "drawing/views/zoom.h"
 #include "tests/drawing/view_fixture.h"
 
@@ -44,6 +46,21 @@ TEST_F(NamedViews, ShowOnlyInTheirOwnSpace) {
   state.spaceMode = SpaceMode::kFloating;
   EXPECT_EQ(DisplayNamedView(state, 0, "SHEET"), kErrorNoSuchView);
   EXPECT_EQ(DisplayNamedView(state, 0, "MODEL"), kSuccess);
+}
+
+// One of a file that has no size, or none that a double can show, is refused.
+TEST_F(NamedViews, ThatCannotBeShownAreRefused) {
+  for (const double height : {0.0, 1e-300, std::numeric_limits<double>::infinity()}) {
+    ViewRecord record;
+    record.name = "FLAT";
+    record.height = height;
+    record.width = 40;
+    state.namedViews = {CNamedView::FromRecord(record)};
+    const View before = tile.view;
+    EXPECT_EQ(DisplayNamedView(state, 0, "FLAT"), kErrorGeneral) << height;
+    EXPECT_EQ(tile.view, before);
+    EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+  }
 }
 
 TEST_F(NamedViews, OfAFileHaveTheirTwistInDegrees) {

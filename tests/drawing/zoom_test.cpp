@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "drawing/queries.h"
 #include "drawing/views/scroll.h"
 #include "tests/drawing/view_fixture.h"
 
@@ -11,30 +12,58 @@ namespace {
 
 using Zoom = ViewFixture;
 
+// The extents go onto the pixels within the frame: from (2, 2) to (400, 300), 398 by 298.
 TEST_F(Zoom, ExtentsFillTheViewportWhateverCameBefore) {
   tile.view.target = {3, 4};
   Pan(state, 0, 17, 5);
   EXPECT_EQ(ZoomExtents(state, 0), kSuccess);
-  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(1, 1));
-  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(401, 201));
+  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(2, 2));
+  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(400, 2 + 10 * 19.9));
 
   tile.view.target = {3, 4};
   tile.view.twist = kQuarterTurn;
   tile.Update();
   ZoomExtents(state, 0);
-  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(1, 1));
-  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(151, 301));
+  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(2, 2));
+  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(2 + 10 * 14.9, 300));
 }
 
+// A flat box is widened as much on either side: to a unit across a line, and to a square around
+// a point, whose middle lies in the middle of what is shown.
 TEST_F(Zoom, FlatExtentsStillShow) {
   state.extents = {{10, 10}, {30, 10}};
   ZoomExtents(state, 0);
-  EXPECT_EQ(tile.view.height, 1.0);
-  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(401, 1));
+  EXPECT_NEAR(tile.view.height, 1.0 + 2 / 19.9, 1e-12);
+  EXPECT_THAT(tile.WorldToScreen({30, 10}), IsAt(400, 2 + 0.5 * 19.9));
 
   state.extents = {{10, 10}, {10, 20}};
   ZoomExtents(state, 0);
-  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(151, 301));
+  EXPECT_THAT(tile.WorldToScreen({10, 20}), IsAt(2 + 5 * 29.8, 300));
+
+  state.extents = {{10, 10}, {10, 10}};
+  ZoomExtents(state, 0);
+  EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(2 + 0.5 * 298, 2 + 0.5 * 298));
+}
+
+// The frame runs along the outermost pixels of the viewport; whatever the shape of the extents,
+// their corners are drawn on pixels within it.
+TEST_F(Zoom, ExtentsAreDrawnInsideTheFrame) {
+  const Box3D kExtents[] = {
+      {{10, 10}, {30, 20}}, {{0, 0}, {7, 7}}, {{5, 0}, {6, 50}},
+      {{10, 10}, {30, 10}}, {{3, 3}, {3, 3}}, {{-1e6, 2}, {1e6, 3}},
+  };
+  for (const Box3D& extents : kExtents) {
+    state.extents = extents;
+    ZoomExtents(state, 0);
+    const Rect frame = tile.DeviceRect();
+    for (const Point3D& corner : {extents.min, extents.max}) {
+      const Point pixel = tile.ScreenToDevice(tile.WorldToScreen(corner));
+      EXPECT_GT(pixel.x, frame.left);
+      EXPECT_LT(pixel.x, frame.right);
+      EXPECT_GT(pixel.y, frame.top);
+      EXPECT_LT(pixel.y, frame.bottom);
+    }
+  }
 }
 
 TEST_F(Zoom, LimitsAreShownOnlyInAPlanThatTheyHold) {
@@ -47,12 +76,12 @@ TEST_F(Zoom, LimitsAreShownOnlyInAPlanThatTheyHold) {
   tile.view.direction = {0, -1, 1};
   tile.Update();
   ZoomAll(state, 0);
-  EXPECT_NEAR(tile.view.Width(), 20, 1e-9);
+  EXPECT_NEAR(tile.view.Width(), 20 + 2 / 19.9, 1e-9);
 
   SetViewPoint(state, 0, kZAxis);
   state.limits.min.x = 11;
   ZoomAll(state, 0);
-  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(401, 201));
+  EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(400, 2 + 10 * 19.9));
 }
 
 TEST_F(Zoom, PickedWindowIsWhatIsShownAlsoAfterAPan) {
@@ -117,8 +146,44 @@ TEST_F(Zoom, SenselessArgumentsChangeNothing) {
     EXPECT_EQ(ZoomScale(state, 0, factor), kErrorGeneral);
   }
   EXPECT_EQ(Pan(state, 0, kNaN, 0), kErrorGeneral);
+  EXPECT_EQ(SetViewPoint(state, 0, {kNaN, 0, 1}), kErrorGeneral);
   EXPECT_EQ(ZoomWindow(state, 0, {5, 5}, {9, 5}), kErrorGeneral);
   EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+}
+
+// However far a view is magnified, shrunk or moved, world and screen keep mapping one to one: the
+// step that would lose that is refused and changes nothing, and measuring still gives a length.
+TEST_F(Zoom, AViewThatWouldLoseItsMappingIsRefused) {
+  EXPECT_EQ(ZoomScale(state, 0, 1e17), kErrorGeneral);
+  EXPECT_EQ(tile.view.height, 30.0);
+  EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+
+  for (const double factor : {2.0, 0.5, 1e-100}) {
+    SCOPED_TRACE(factor);
+    tile.view = tile.home;
+    tile.Update();
+    int refused = 0;
+    for (int step = 0; step < 2000 && refused == 0; ++step) {
+      const View before = tile.view;
+      if (ZoomScale(state, 0, factor) != kSuccess) {
+        ++refused;
+        EXPECT_EQ(tile.view, before);
+      }
+      ASSERT_TRUE(tile.IsMappingSound());
+      const Result<Measurement> across =
+          MeasureDistance(state, 0, {1, 1}, {401, 1}, UnitMode::kDecimal);
+      ASSERT_EQ(across.code, kSuccess);
+      EXPECT_GT(across.value.distance, 0.0);
+      EXPECT_TRUE(std::isfinite(across.value.distance));
+    }
+    EXPECT_EQ(refused, 1);
+  }
+
+  tile.view = tile.home;
+  tile.Update();
+  EXPECT_EQ(Pan(state, 0, 1e300, 0), kSuccess);
+  EXPECT_EQ(Pan(state, 0, 1.7e308, 0), kErrorGeneral);
+  EXPECT_TRUE(tile.IsMappingSound());
 }
 
 TEST_F(Zoom, PerspectiveIsLeftAloneAndOnlyPanIsNotRemembered) {
@@ -135,12 +200,18 @@ TEST_F(Zoom, PerspectiveIsLeftAloneAndOnlyPanIsNotRemembered) {
               ::testing::HasSubstr("Zoomwindow not available in perspectivemode"));
   EXPECT_EQ(tile.view, before);
   EXPECT_EQ(ZoomPrevious(state, 0), kSuccess);
+
+  // A script is answered instead, for nobody may be there to close a message.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ZoomWindow(state, 0, {5, 5}, {9, 9}, Asker::kScript), kErrorGeneral);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(tile.view, before);
 }
 
 TEST_F(Zoom, ViewPointShowsTheExtentsAndRestoringKeepsTheTwist) {
   state.extents.max.z = 5;
   SetViewPoint(state, 0, {0, -1, 0});
-  EXPECT_THAT(tile.WorldToScreen({30, 10, 5}), IsAt(401, 101));
+  EXPECT_THAT(tile.WorldToScreen({30, 10, 5}), IsAt(400, 2 + 5 * 19.9));
 
   tile.view.twist = kHalfTurn;
   RestoreVPort(state, 0);
@@ -156,13 +227,15 @@ TEST_F(Zoom, PaperTakesItsViewportsAlong) {
   ZoomWindow(state, kAnyIndex, {211, 221}, {611, 521});
   EXPECT_THAT(floating.WorldToScreen({40, 30}), IsAt(1201, 901));
 
-  ZoomExtents(state, kAnyIndex);  // of an empty sheet: 12 by 12
-  EXPECT_THAT(state.paperView.WorldToScreen({12, 12}), IsAt(901, 901));
+  // Of an empty sheet, 12 by 12, within the pixels from (2, 2) to (1200, 900).
+  ZoomExtents(state, kAnyIndex);
+  EXPECT_THAT(state.paperView.WorldToScreen({12, 12}), IsAt(900, 900));
   state.GrowPaperExtents({1, 1});
   state.GrowPaperExtents({7, 3});
   ZoomExtents(state, kAnyIndex);
-  EXPECT_THAT(floating.ScreenRect().min, IsAt(201, 201));
-  EXPECT_THAT(state.paperView.WorldToScreen({7, 3}), IsAt(1201, 401));
+  constexpr double kScale = 1198.0 / 6;
+  EXPECT_THAT(floating.ScreenRect().min, IsAt(2 + kScale, 2 + kScale));
+  EXPECT_THAT(state.paperView.WorldToScreen({7, 3}), IsAt(1200, 2 + 2 * kScale));
 
   RestoreVPort(state, kAnyIndex);
   EXPECT_THAT(floating.ScreenRect().max, IsAt(601, 501));
@@ -173,7 +246,7 @@ TEST_F(Zoom, PaperTakesItsViewportsAlong) {
 TEST_F(Zoom, OnTheSheetAnIndexMeansAFloatingViewport) {
   const CViewportEntity& floating = ShowSheet(SpaceMode::kFloating);
   ZoomExtents(state, 0);
-  EXPECT_THAT(floating.WorldToScreen({30, 20}), IsAt(601, 401));
+  EXPECT_THAT(floating.WorldToScreen({30, 20}), IsAt(600, 202 + 10 * 19.9));
   EXPECT_EQ(tile.view.height, 30.0);
 }
 

@@ -80,7 +80,8 @@ class Dispatch : public testing::Test {
 
   // The first argument is often an index, and the others matter only when that is in range.
   DispatchResult CallWith(const Signature& method, double first, double others) {
-    std::deque<Variant> variables;
+    std::deque<Variant>& variables = lastVariables;
+    variables.clear();
     std::vector<Variant> arguments;
     for (const VARTYPE type : method.parameters) {
       const double sign = arguments.size() % 3 == 0 ? -1.0 : 1.0;
@@ -90,8 +91,20 @@ class Dispatch : public testing::Test {
     return host.Automation().Invoke(method.id, DISPATCH_METHOD, arguments);
   }
 
+  // A method that answers a code of success has neither taken nor given a number that is not
+  // finite: the variables of its last call hold none.
+  bool AnswersSoundly(const DispatchResult& result) const {
+    if (result.status != S_OK) return false;
+    const std::optional<long> code = result.value.As<long>();
+    if (!code || *code < 0) return true;
+    return std::ranges::all_of(lastVariables, [](const Variant& variable) {
+      return variable.vt != VT_R8 || std::isfinite(variable.dblVal);
+    });
+  }
+
   TempFolder folder;
   ControlHost host;
+  std::deque<Variant> lastVariables;
 };
 
 TEST_F(Dispatch, TheTypeLibraryDeclaresWhatTheControlAnswersTo) {
@@ -119,8 +132,8 @@ TEST_F(Dispatch, EveryMethodSurvivesExtremeArgumentsWithAndWithoutADrawing) {
     for (const std::string& path : {folder.Write("empty.dxf", ""), std::string(KORVO_SAMPLE)}) {
       host.Open(path);
       for (const double extreme : {0.0, 1e-320, 1e300, -1e300, kInfinity, kNan}) {
-        EXPECT_EQ(CallWith(method, extreme, extreme).status, S_OK);
-        EXPECT_EQ(CallWith(method, 0.0, extreme).status, S_OK);
+        EXPECT_TRUE(AnswersSoundly(CallWith(method, extreme, extreme))) << extreme;
+        EXPECT_TRUE(AnswersSoundly(CallWith(method, 0.0, extreme))) << extreme;
         host.Repaint();
       }
       for (const VARTYPE nothing : {VT_NULL, VT_DISPATCH, VARENUM(VT_BYREF | VT_VARIANT)}) {

@@ -151,6 +151,19 @@ TEST(Properties, UnfitValuesAreCorrected) {
   EXPECT_EQ(host.Call(L"GetTileMode"), -1);
 }
 
+// Its model would be empty, and the property says where it is shown instead.
+TEST(Properties, ADrawingAllOnThePaperOpensThereAndSaysSo) {
+  const TempFolder folder;
+  ControlHost host;
+  DxfBuilder sheet = Plate(kRedIndex);
+  sheet.InPaperSpace();
+  ASSERT_EQ(host.Open(folder.Write("sheet.dxf", sheet.Ascii())), 0);
+  EXPECT_EQ(host.Get<short>(L"DrawingMode"), -1);
+  EXPECT_EQ(host.Call(L"GetTileMode"), -1);
+  EXPECT_EQ(host.Call(L"ZoomExtents", {0}), 0);
+  EXPECT_EQ(host.Repaint().At(200, 150), kRed);
+}
+
 TEST(Properties, SomeChangesLeaveTheControlUnmodified) {
   ControlHost host({.userMode = false, .activate = false});
   host.Put(L"EnableHelp", 0);

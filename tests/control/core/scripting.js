@@ -16,12 +16,46 @@ function throws(call) {
   return false;
 }
 
+// A number that is no value is refused and a property keeps its value; a view goes no deeper than
+// world and screen can follow, so measuring in it answers a result code.
+function checkExtremes(where) {
+  var extremes = [NaN, Infinity, -Infinity];
+  for (var i = 0; i < extremes.length; ++i) {
+    var value = extremes[i];
+    expect(where + "ZoomScale by " + value, korvo.ZoomScale(0, value), -123);
+    expect(where + "ZoomWindow to " + value, korvo.ZoomWindow(0, value, 0, 10, 10), -123);
+    expect(where + "SetViewPoint " + value, korvo.SetViewPoint(0, 0, value, 1), -123);
+    expect(where + "SetLimits " + value, korvo.SetLimits(0, 0, value, 10), -123);
+    expect(where + "Pan by " + value, korvo.Pan(0, 0, value), -123);
+    expect(where + "MeasureDistance to " + value,
+           korvo.MeasureDistance(0, value, 0, 1, 1, 0, ""), -123);
+    expect(where + "SelectPoint at " + value, korvo.SelectPoint(value, 0, 0), -123);
+    var scale = korvo.Ltscale;
+    korvo.Ltscale = value;
+    expect(where + "Ltscale after " + value, korvo.Ltscale, scale);
+  }
+  expect(where + "ZoomScale by 1e17", korvo.ZoomScale(0, 1e17), -123);
+  var factors = [2, 0.5];
+  for (var f = 0; f < factors.length; ++f) {
+    for (var step = 0; step < 1100; ++step) {
+      var answer = korvo.ZoomScale(0, factors[f]);
+      if (answer != 0 && answer != -123) expect(where + "ZoomScale step", answer, 0);
+    }
+    var measured = korvo.MeasureDistance(0, 10, 10, 40, 50, 0, "");
+    expect(where + "measuring after zooming by " + factors[f], measured == 0 || measured == -123,
+           true);
+    korvo.RestoreVPort(0);
+  }
+}
+
 var korvo = new ActiveXObject("KORVO50.KorvoCtrl.1");
 korvo.SaveRedlineOnExit = false;
 korvo.OpenWithRedline = 0;
+checkExtremes("without a drawing: ");
 korvo.DrawingName = new ActiveXObject("Scripting.FileSystemObject")
                         .GetAbsolutePathName(WScript.Arguments(0));
 expect("ReDraw", korvo.ReDraw(), 0);
+checkExtremes("");
 
 korvo.BackColor = 0x80000005;
 expect("a system colour", korvo.BackColor >>> 0, 0x80000005);

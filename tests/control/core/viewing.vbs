@@ -1,8 +1,11 @@
 ' Drives the control as a script does: without a window, and with variants for every output.
 Option Explicit
 
-Dim failures, files, path, korvo
+Dim failures, files, path, korvo, infinity, nan
 failures = 0
+' Numbers that are no values, as this script engine computes them.
+infinity = 1E308 * 10
+nan = (-1) ^ 0.5
 
 Sub Expect(what, actual, expected)
   If actual = expected Then Exit Sub
@@ -45,6 +48,52 @@ Sub CheckOpening()
   Expect "ReDraw", korvo.ReDraw(), 0
   Expect "GetDrawingVersion", korvo.GetDrawingVersion(version), 0
   Expect "version", version, "AC1009"
+End Sub
+
+Function IsFiniteNumber(value)
+  Dim text
+  text = UCase(CStr(value))
+  IsFiniteNumber = InStr(text, "NAN") = 0 And InStr(text, "INF") = 0
+End Function
+
+' Whatever a script hands over, every answer is a result code and every number that comes back is
+' finite. A number that is no value is refused, a property keeps its value, and a view goes no
+' deeper than world and screen can follow.
+Sub CheckExtremes(where)
+  Dim value, step, answer, x, y, z, distance, text, scale
+  For Each value In Array(nan, infinity, -infinity)
+    Expect where & "ZoomScale by " & value, korvo.ZoomScale(0, value), -123
+    Expect where & "ZoomWindow to " & value, korvo.ZoomWindow(0, value, value, 10, 10), -123
+    Expect where & "SetViewPoint " & value, korvo.SetViewPoint(0, value, value, value), -123
+    Expect where & "SetLimits " & value, korvo.SetLimits(value, 0, 10, 10), -123
+    Expect where & "Pan by " & value, korvo.Pan(0, value, 0), -123
+    Expect where & "MeasureDistance to " & value, _
+      korvo.MeasureDistance(0, 0, 0, value, 0, distance, text), -123
+    x = value : y = 0 : z = 0
+    Expect where & "SelectPoint at " & value, korvo.SelectPoint(x, y, z), -123
+    scale = korvo.Ltscale
+    korvo.Ltscale = value
+    Expect where & "Ltscale after " & value, korvo.Ltscale, scale
+  Next
+  Expect where & "ZoomScale by 1e17", korvo.ZoomScale(0, 1E17), -123
+  For Each value In Array(2, 0.5)
+    For step = 1 To 1100
+      answer = korvo.ZoomScale(0, value)
+      If answer <> 0 And answer <> -123 Then Expect where & "ZoomScale step", answer, 0
+    Next
+    answer = korvo.MeasureDistance(0, 10, 10, 40, 50, distance, text)
+    Expect where & "measuring after zooming by " & value, answer = 0 Or answer = -123, True
+    If answer = 0 Then
+      Expect where & "the distance", IsFiniteNumber(distance) And distance > 0, True
+      Expect where & "its text", InStr(UCase(text), "NAN") + InStr(UCase(text), "INF"), 0
+    End If
+    x = 49 : y = 49 : z = 0
+    answer = korvo.SelectPoint(x, y, z)
+    If answer = 0 Then
+      Expect where & "the point", IsFiniteNumber(x) And IsFiniteNumber(y) And IsFiniteNumber(z), True
+    End If
+    korvo.RestoreVPort 0
+  Next
 End Sub
 
 Sub CheckTables()
@@ -104,6 +153,7 @@ Sub CheckViews()
   Expect "SetPerspectiveMode", korvo.SetPerspectiveMode(0, 1), 0
   Expect "and again", korvo.SetPerspectiveMode(0, 1), 0
   Expect "GetPerspectiveMode", korvo.GetPerspectiveMode(0), 1
+  Expect "ZoomWindow in perspective, without a message", korvo.ZoomWindow(0, 0, 0, 20, 20), -123
   korvo.SetPerspectiveMode 0, 0
 End Sub
 
@@ -125,10 +175,12 @@ path = files.BuildPath(files.GetSpecialFolder(2).Path, files.GetTempName() & ".d
 WriteDrawing
 Set korvo = CreateObject("KORVO50.KorvoCtrl.1")
 korvo.SaveRedlineOnExit = False
+CheckExtremes "without a drawing: "
 CheckOpening
 CheckZooms
 CheckViews
 CheckTables
+CheckExtremes ""
 CheckMeasuringAndModes
 Set korvo = Nothing
 files.DeleteFile path

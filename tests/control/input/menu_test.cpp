@@ -157,6 +157,25 @@ TEST_F(MenuTest, ZoomCommandsChangeTheActiveView) {
   EXPECT_NEAR(shownWidth(ID_EDIT_RESTORE_VIEWPORT), 397, 1);
 }
 
+// Zooming in goes no deeper than the view can still be measured, however often it is chosen, and
+// a factor from the dialog that would go beyond leaves the view as it was.
+TEST_F(MenuTest, ZoomingStopsWhereTheViewCanStillBeMeasured) {
+  const auto shownWidth = [&] { return WorldAt({398, 150}).x - WorldAt({1, 150}).x; };
+  robot_.Expect("Zoom Scale", [](const Dialog& dialog) {
+    dialog.Type(IDC_ZOOM_FACTOR, "100000000000000000");
+    dialog.Click(IDOK);
+  });
+  Choose(ID_ZOOM_SCALE);
+  EXPECT_NEAR(shownWidth(), 397, 1);
+
+  for (int step = 0; step < 60; ++step) {
+    Choose(ID_ZOOM_IN);
+  }
+  const double width = shownWidth();
+  EXPECT_GT(width, 0.0);
+  EXPECT_LT(width, 397.0 / (1 << 20));
+}
+
 TEST_F(MenuTest, ADialogsHelpButtonReachesTheHostWhichMayReleaseTheControl) {
   host_.Put(L"EnableHelp", 2);
   host_.onEvent = [&](const Event&) { host_.Release(); };

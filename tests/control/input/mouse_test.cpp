@@ -142,6 +142,20 @@ TEST_F(MouseTest, SelectsEntitiesOrInsertsUntilItIsStopped) {
   EXPECT_THAT(clickAround(), ElementsAre(Arguments{0}));
 }
 
+// A drawing that is all on the paper opens there, and a click picks what the sheet shows: the
+// sheet of 12 by 9 units is 33.1 pixels to the unit, with its lower-left corner at (1, 299).
+TEST_F(MouseTest, OnTheSheetAClickPicksWhatItShows) {
+  DxfBuilder sheet;
+  sheet.Line({0, 4.5}, {12, 4.5}).InPaperSpace().Line({6, 0}, {6, 9}).InPaperSpace();
+  ASSERT_EQ(host_.Open(folder_.Write("sheet.dxf", sheet.Ascii())), 0);
+  ASSERT_EQ(host_.Get<short>(L"DrawingMode"), -1);
+  EXPECT_EQ(host_.Call(L"StartEntitySelection", {16}), 0);
+  for (const Point point : {Point{100, 150}, {200, 60}, {100, 60}}) {
+    Click(point);
+  }
+  EXPECT_THAT(Fired(kSelectEntityEvent), ElementsAre(Arguments{0}, Arguments{1}));
+}
+
 TEST_F(MouseTest, DragsTheWindowOfANewNamedView) {
   robot_.Expect("Named View", [&](const Dialog& views) {
     robot_.Expect("New View", [](const Dialog& dialog) {
