@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -85,9 +86,12 @@ std::string FilePrinter::TakeJob() const {
   return job;
 }
 
-// The driver writes one operator to a line, and may set the colour after the path.
-std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color) {
-  std::vector<PrintedLine> strokes;
+namespace {
+
+// The driver writes one operator to a line, and may set the colour after the path. `paint` takes
+// the pieces of the path, the colour and the operator that paints them.
+template <typename Paint>
+void WalkPaths(const std::string& postScript, Paint paint) {
   std::vector<PrintedLine> path;
   ColorRef current = kBlack;
   Point position;
@@ -102,12 +106,44 @@ std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color
       const Point from = position;
       operands >> position.x >> position.y;
       if (line.ends_with(" lineto")) path.push_back({from, position});
-    } else if (line == "stroke") {
-      if (current == color) strokes.insert(strokes.end(), path.begin(), path.end());
+    } else if (line.ends_with(" rlineto")) {
+      const Point from = position;
+      Point step;
+      operands >> step.x >> step.y;
+      position = {position.x + step.x, position.y + step.y};
+      path.push_back({from, position});
+    } else if (line == "stroke" || line == "fill") {
+      paint(path, current, line);
       path.clear();
     }
   }
+}
+
+}  // namespace
+
+std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color) {
+  std::vector<PrintedLine> strokes;
+  WalkPaths(postScript,
+            [&](const std::vector<PrintedLine>& path, ColorRef current, const std::string& paint) {
+              if (paint == "stroke" && current == color)
+                strokes.insert(strokes.end(), path.begin(), path.end());
+            });
   return strokes;
+}
+
+std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color) {
+  std::vector<Rect> fills;
+  WalkPaths(postScript,
+            [&](const std::vector<PrintedLine>& path, ColorRef current, const std::string& paint) {
+              if (paint != "fill" || current != color || path.empty()) return;
+              Rect box{path[0].from.x, path[0].from.y, path[0].from.x, path[0].from.y};
+              for (const PrintedLine& piece : path) {
+                box = {std::min(box.left, piece.to.x), std::min(box.top, piece.to.y),
+                       std::max(box.right, piece.to.x), std::max(box.bottom, piece.to.y)};
+              }
+              fills.push_back(box);
+            });
+  return fills;
 }
 
 }  // namespace korvo::test

@@ -34,5 +34,7 @@ class FilePrinter {
 
 // Those of one colour, in the order of their drawing.
 std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color);
+// The boxes around the areas filled with one colour, in the order of their drawing.
+std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color);
 
 }  // namespace korvo::test
