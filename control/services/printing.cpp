@@ -89,15 +89,16 @@ bool DrawPage(CKorvoCtrl& control, HDC printer, PrintRange range) {
   const WaitCursor waiting;
   CDrawingDoc& document = control.Document();
   const Rect page{0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
-  const Rect picture =
-      FitOnPage(page, ScreenPicture(drawing->State(), document.activeViewport, range));
+  const Rect screen = ScreenPicture(drawing->State(), document.activeViewport, range);
+  const Rect picture = FitOnPage(page, screen);
+  const double dotsPerPixel = screen.Width() > 0 ? 1.0 * picture.Width() / screen.Width() : 1.0;
   const ScopedPaper paper(drawing->State());
 
   const ScopedDCState state(printer);
   SetWindowOrgEx(printer, -1, -1, nullptr);
   // As the window's edge cuts the picture on the screen.
   IntersectClipRect(printer, picture.left, picture.top, picture.right, picture.bottom);
-  CGdiDC surface(printer);
+  CGdiDC surface(printer, dotsPerPixel);
   if (range == PrintRange::kWhole) return document.Draw(surface, picture, Medium::kPaper);
   return document.DrawActiveViewport(surface, picture) == kSuccess;
 }

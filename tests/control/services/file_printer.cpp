@@ -131,6 +131,24 @@ std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color
   return strokes;
 }
 
+// The driver moves to the origin of each run of glyphs, then sends the first glyph's outline if it
+// has not yet done so, and shows it.
+std::vector<int> BaselinesOf(const std::string& postScript) {
+  std::vector<int> baselines;
+  std::istringstream lines(postScript);
+  std::string previous;
+  for (std::string line; std::getline(lines, line); previous = line) {
+    const bool showsGlyph = line.starts_with("%%glyph") || line.ends_with(" glyphshow");
+    if (!showsGlyph || !previous.ends_with(" moveto")) continue;
+    int x = 0;
+    int y = 0;
+    std::istringstream(previous) >> x >> y;
+    if (std::ranges::count(baselines, y) == 0) baselines.push_back(y);
+  }
+  std::ranges::sort(baselines);
+  return baselines;
+}
+
 std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color) {
   std::vector<Rect> fills;
   WalkPaths(postScript,

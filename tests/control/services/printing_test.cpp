@@ -1,4 +1,5 @@
 #include "drawing/result_codes.h"
+#include "platform/win32/gdi_object.h"
 #include "tests/control/input/user_fixture.h"
 #include "tests/control/services/file_printer.h"
 #include "tests/control/services/import_hook.h"
@@ -168,6 +169,33 @@ TEST_F(PrintingTest, MarkupPrintsPlainlyWhereTheScreenShowsIt) {
   Mouse(WM_MOUSEMOVE, {380, 280});  // a line that follows the mouse
   ASSERT_EQ(host_.Call(L"Print"), 0);
   EXPECT_THAT(StrokesOf(printer_.TakeJob(), kRed), holdsBox);
+}
+
+TEST_F(PrintingTest, ANoteKeepsItsSizeAgainstThePicture) {
+  // A control half as wide, whose picture is twice as large on the page.
+  const HWND container = host_.Container().Window();
+  RECT frame{};
+  GetWindowRect(container, &frame);
+  SetWindowPos(container, nullptr, 0, 0, frame.right - frame.left - 200,
+               frame.bottom - frame.top - 150, SWP_NOMOVE | SWP_NOZORDER);
+  const Rect smaller{0, 0, 200, 150};
+  const SIZE shown = host_.Repaint().Size();
+  ASSERT_EQ(shown.cx, smaller.right);
+  ASSERT_EQ(shown.cy, smaller.bottom);
+
+  host_.Call(L"AddRedText", {100, 50, 190, 140, "one two three four"});
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  const std::vector<int> baselines = BaselinesOf(printer_.TakeJob());
+  ASSERT_GE(baselines.size(), 2u);
+
+  // The screen's own font, in which the control writes a note that has none.
+  const WindowDC screen(nullptr);
+  const ScopedSelection systemFont(screen.Get(), GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen.Get(), &metrics);
+  const double lineHeight = metrics.tmHeight * Scale(smaller);
+  EXPECT_NEAR(baselines[1] - baselines[0], lineHeight, 0.05 * lineHeight);
+  EXPECT_NEAR(baselines[0], OnPage({100, 50}, smaller).y + lineHeight, lineHeight);
 }
 
 TEST_F(PrintingTest, ThePageShowsAPannedViewAsTheScreenDoes) {
