@@ -126,6 +126,14 @@ void CGdiDC::SetPixel(Point point, ColorRef color) {
 void CGdiDC::Arc(const Rect& bounds, Point start, Point end) {
   Flush();
   RealizePen();
+  if (paperScale_ && start == end) {
+    // A whole ellipse: some printer drivers take it for an arc of no length, so it goes in halves.
+    const Point opposite{bounds.left + bounds.right - start.x,
+                         bounds.top + bounds.bottom - start.y};
+    ::Arc(dc_, bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, opposite.x,
+          opposite.y);
+    start = opposite;
+  }
   ::Arc(dc_, bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, end.x, end.y);
 }
 

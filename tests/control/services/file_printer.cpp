@@ -131,6 +131,22 @@ std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color
   return strokes;
 }
 
+// An arc runs counterclockwise from its first angle to its second, once round at most.
+double ArcDegreesOf(const std::string& postScript) {
+  constexpr double kTurn = 360;
+  double degrees = 0;
+  std::istringstream lines(postScript);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.ends_with(" arc")) continue;
+    double x = 0, y = 0, radius = 0, from = 0, to = 0;
+    std::istringstream(line) >> x >> y >> radius >> from >> to;
+    while (to < from)
+      to += kTurn;
+    degrees += to - from;
+  }
+  return degrees;
+}
+
 // The driver moves to the origin of each run of glyphs, then sends the first glyph's outline if it
 // has not yet done so, and shows it.
 std::vector<int> BaselinesOf(const std::string& postScript) {

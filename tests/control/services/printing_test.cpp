@@ -171,6 +171,12 @@ TEST_F(PrintingTest, MarkupPrintsPlainlyWhereTheScreenShowsIt) {
   EXPECT_THAT(StrokesOf(printer_.TakeJob(), kRed), holdsBox);
 }
 
+TEST_F(PrintingTest, ACircleIsPrintedWhole) {
+  host_.Call(L"AddRedCircle", {200, 150, 40});
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  EXPECT_NEAR(ArcDegreesOf(printer_.TakeJob()), 360, 1);
+}
+
 TEST_F(PrintingTest, ANoteKeepsItsSizeAgainstThePicture) {
   // A control half as wide, whose picture is twice as large on the page.
   const HWND container = host_.Container().Window();
