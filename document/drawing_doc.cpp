@@ -5,6 +5,7 @@
 
 #include "drawing/entity/entity.h"
 #include "drawing/views/viewport_frames.h"
+#include "platform/counting_dc.h"
 #include "platform/system.h"
 
 namespace korvo {
@@ -77,23 +78,37 @@ void CDrawingDoc::Close() {
   progress_ = Progress::kUnread;
 }
 
-bool CDrawingDoc::Draw(CDC& dc, const Rect& rect) {
+bool CDrawingDoc::Draw(CDC& dc, const Rect& rect, Medium medium) {
   // Restoring a property from the redline file runs the host's code, which may close the drawing.
   const std::shared_ptr<CDrawing> drawing = drawing_;
   if (!drawing) return false;
-  if (progress_ != Progress::kUnread) {
-    Redraw(*drawing, dc, rect);
-  } else if (!ReadAndDraw(*drawing, dc, rect)) {
+  // On paper the markup beneath the drawing comes first, so there the file is read unseen.
+  CCountingDC unseen;
+  CDC& reading = medium == Medium::kPaper ? unseen : dc;
+  const bool drawnWhileRead = progress_ == Progress::kUnread;
+  if (drawnWhileRead && !ReadAndDraw(*drawing, reading, rect)) {
     Close();
     return false;
   }
+  if (medium == Medium::kPaper) {
+    drawing->State().SetScreenRect(rect);
+    drawing->Redlines().PrintAll(dc, PaperLayer::kBeneathDrawing);
+  }
+  if (!drawnWhileRead || medium == Medium::kPaper) Redraw(*drawing, dc, rect);
+  DrawOverDrawing(*drawing, dc, medium);
+  return true;
+}
 
-  CDrawingState& state = drawing->State();
+void CDrawingDoc::DrawOverDrawing(CDrawing& drawing, CDC& dc, Medium medium) {
+  CDrawingState& state = drawing.State();
   const ScopedDC attached(state, dc);
   if (settings_.drawUcsIcon) DrawUcsIcons(state);
-  drawing->Redlines().DrawAll(dc);
+  if (medium == Medium::kPaper) {
+    drawing.Redlines().PrintAll(dc, PaperLayer::kOverDrawing);
+  } else {
+    drawing.Redlines().DrawAll(dc);
+  }
   if (settings_.drawVPortRect) DrawViewportBorders(state);
-  return true;
 }
 
 bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {

@@ -15,6 +15,8 @@ namespace korvo {
 
 // A download is a temporary file, and whatever is kept beside it goes when it is closed.
 enum class DrawingSource { kLocalFile, kDownload };
+// Paper shows no inversion, and a printer has no hand to select or build markup with.
+enum class Medium { kScreen, kPaper };
 
 // The drawing that a control shows. Reading is tied to painting: Open only makes an empty drawing,
 // the first Draw reads the file while it draws, and every later one draws from memory.
@@ -41,7 +43,7 @@ class CDrawingDoc {
   bool WriteRedlineCopy();
 
   // False when there is no drawing, or none after the attempt to read it.
-  bool Draw(CDC& dc, const Rect& rect);
+  bool Draw(CDC& dc, const Rect& rect, Medium medium = Medium::kScreen);
   // The active viewport alone, filling `rect`.
   ResultCode DrawActiveViewport(CDC& dc, const Rect& rect);
   // Makes the viewport the active one and inverts its frame; a second call takes the frame away.
@@ -74,6 +76,8 @@ class CDrawingDoc {
 
   bool ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect);
   void Redraw(CDrawing& drawing, CDC& dc, const Rect& rect);
+  // What comes over the drawing: the icons, the markup and the viewports' frames.
+  void DrawOverDrawing(CDrawing& drawing, CDC& dc, Medium medium);
   CRedlineFile ReadRedlineFile();
   RedlineContents Contents();
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/byte_writer.h"
+#include "platform/path.h"
+#include "platform/text.h"
 
 namespace korvo {
 namespace {
@@ -20,12 +22,33 @@ constexpr std::uint32_t kBitmapFileHeaderSize = 14;
 
 constexpr std::uint64_t kMaxBitmapSize = std::uint64_t{256} << 20;
 
+constexpr std::string_view kBitmapFileType = "BM";
+constexpr std::string_view kBitmapExtension = ".bmp";
+// Only a drive letter may stand before a colon; after it, a colon would name a stream of a file.
+constexpr std::size_t kDriveColumn = 1;
+
 // All of the bytes or, when the file does not have them, none.
 std::vector<std::uint8_t> ReadExactly(const CFile& file, std::uint64_t start, std::uint64_t size) {
   if (size > kMaxBitmapSize || start + size > file.GetLength()) return {};
   std::vector<std::uint8_t> bytes(size);
   if (file.ReadAt(start, bytes) != bytes.size()) return {};
   return bytes;
+}
+
+bool IsBitmapFile(const std::string& path) {
+  const std::unique_ptr<CFile> file = CFile::Open(path);
+  if (!file) return false;
+  const bool typed = AsText(ReadExactly(*file, 0, kBitmapFileType.size())) == kBitmapFileType;
+  return typed && ReadBmpFile(*file).has_value();
+}
+
+// Any page may call for a preview and name where it goes, so the name can only be that of a
+// bitmap file, and a file already there must be one.
+bool MayTakePreview(const std::string& path) {
+  if (!EqualsNoCase(SplitPath(path).extension, kBitmapExtension)) return false;
+  const std::size_t colon = path.rfind(':');
+  if (colon != std::string::npos && colon != kDriveColumn) return false;
+  return !FileExists(path) || IsBitmapFile(path);
 }
 
 }  // namespace
@@ -65,7 +88,7 @@ bool SaveDib(const CDib& dib, const std::string& path) {
 
 bool MakePreviewBmp(const std::string& drawingPath, const std::string& bitmapPath) {
   const std::unique_ptr<CFile> drawing = CFile::Open(drawingPath);
-  if (!drawing || IsSameFile(drawingPath, bitmapPath)) return false;
+  if (!drawing || IsSameFile(drawingPath, bitmapPath) || !MayTakePreview(bitmapPath)) return false;
   const std::optional<CDib> preview = ReadDwgPreview(*drawing);
   return preview && SaveDib(*preview, bitmapPath);
 }

@@ -19,7 +19,8 @@ std::optional<CDib> ReadBmpFile(const CFile& file);
 // file of that name as it was.
 bool SaveDib(const CDib& dib, const std::string& path);
 
-// Writes a drawing's stored preview as a bitmap file, but never over the drawing.
+// Writes a drawing's stored preview as a bitmap file. The name must end in ".bmp", and a file that
+// already has it must be a bitmap file; any other is left as it was.
 bool MakePreviewBmp(const std::string& drawingPath, const std::string& bitmapPath);
 
 }  // namespace korvo

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kPickMargin = 2;
 
+constexpr ColorRef kHighlighterInk = Rgb(255, 255, 128);
+
 bool IsBetween(int value, int low, int high) {
   return low - kPickMargin <= value && value <= high + kPickMargin;
 }
@@ -93,6 +95,10 @@ void CRedlineHighlight::Deselect(CDC& dc) {
 void CRedlineHighlight::Paint(CDC& dc, ColorRef) const {
   dc.InvertRect(Bounds());
   DrawCornerGrips(dc);
+}
+
+void CRedlineHighlight::PaintOnPaper(CDC& dc) const {
+  dc.FillRect(Bounds(), kHighlighterInk);
 }
 
 }  // namespace korvo

@@ -44,9 +44,12 @@ class CRedlineHighlight final : public CRedlineRectangle {
   void Finish(CDC& dc) override;
   void Deselect(CDC& dc) override;
   void Erase(CDC&) const override {}
+  PaperLayer Layer() const override { return PaperLayer::kBeneathDrawing; }
 
  private:
   void Paint(CDC& dc, ColorRef color) const override;
+  // Ink that the drawing's lines show through, as a highlighter pen leaves it.
+  void PaintOnPaper(CDC& dc) const override;
 };
 
 }  // namespace korvo

@@ -92,6 +92,13 @@ void CRedlineManager::DrawAll(CDC& dc) const {
   if (Current() != nullptr) Current()->DrawXor(dc);
 }
 
+void CRedlineManager::PrintAll(CDC& dc, PaperLayer layer) {
+  CMeteredDC metered(dc, owner_.OutputRect());
+  for (const CRedlineEntry& entry : entries_) {
+    if (entry.object->Layer() == layer) entry.object->Print(metered);
+  }
+}
+
 void CRedlineManager::BeginNew(RedlineType type, CDC& dc) {
   EndCurrent(dc);
   building_ = Create(type);

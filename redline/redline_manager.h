@@ -31,6 +31,8 @@ class CRedlineManager {
   CRedlineManager& operator=(const CRedlineManager&) = delete;
 
   void DrawAll(CDC& dc) const;
+  // The stored objects of one layer as paper shows them. The object being built is left out.
+  void PrintAll(CDC& dc, PaperLayer layer);
 
   // Ends the current object and takes up a tool, which stays in hand from one object to the next.
   void BeginNew(RedlineType type, CDC& dc);

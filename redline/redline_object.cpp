@@ -1,6 +1,7 @@
 #include "redline/redline_object.h"
 
 #include <cmath>
+#include <utility>
 
 #include "drawing/colors.h"
 #include "drawing/drawing_state.h"
@@ -79,6 +80,13 @@ void CRedlineObject::SetColor(ColorRef color, CDC& dc) {
   Draw(dc);
   color_ = color;
   Draw(dc);
+}
+
+void CRedlineObject::Print(CDC& dc) {
+  const bool selected = std::exchange(selected_, false);
+  const ScopedMixMode copying(dc, MixMode::kCopyPen);
+  PaintOnPaper(dc);
+  selected_ = selected;
 }
 
 void CRedlineObject::DrawGrips(CDC& dc, std::initializer_list<Point> grips) const {

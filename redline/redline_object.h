@@ -48,6 +48,11 @@ class CRedlineObject {
   // The picture stays as it is.
   void SetColor(ColorRef color, CDC& dc);
 
+  // As paper shows it: the plain figure, in copy mode, without grips, whether it is selected or
+  // not. Selection is for the hand that moves the object, which a printer has not.
+  void Print(CDC& dc);
+  virtual PaperLayer Layer() const { return PaperLayer::kOverDrawing; }
+
   virtual bool IsLinkAt(Point /*point*/) const { return false; }
   virtual std::string GetLink() const { return {}; }
 
@@ -61,6 +66,7 @@ class CRedlineObject {
  protected:
   // The figure, and its grips while it is selected.
   virtual void Paint(CDC& dc, ColorRef color) const = 0;
+  virtual void PaintOnPaper(CDC& dc) const { Paint(dc, InkColor()); }
   virtual ColorRef InkColor() const;
   virtual MixMode InvertingMode() const { return MixMode::kNot; }
   // In the inverting mode, takes back what Draw did.

@@ -18,4 +18,8 @@ enum class RedlineType : std::int16_t {
   kHyperlink = 110,
 };
 
+// On paper, nothing inverts what lies beneath. A figure that marks an area is printed before the
+// drawing, so that the drawing stays legible over it.
+enum class PaperLayer { kBeneathDrawing, kOverDrawing };
+
 }  // namespace korvo

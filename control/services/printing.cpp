@@ -1,6 +1,7 @@
 #include "control/services/printing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -59,19 +60,47 @@ class ScopedPaper {
   std::vector<std::pair<CViewport*, View>> screenViews_;
 };
 
+// The largest rectangle of the picture's proportions on the page, in its middle. A picture without
+// area has none, and fills the page.
+Rect FitOnPage(const Rect& page, const Rect& picture) {
+  if (picture.Width() <= 0 || picture.Height() <= 0) return page;
+  const double scale = std::min(static_cast<double>(page.Width()) / picture.Width(),
+                                static_cast<double>(page.Height()) / picture.Height());
+  const int width =
+      std::clamp(static_cast<int>(std::lround(picture.Width() * scale)), 1, page.Width());
+  const int height =
+      std::clamp(static_cast<int>(std::lround(picture.Height() * scale)), 1, page.Height());
+  const int left = page.left + (page.Width() - width) / 2;
+  const int top = page.top + (page.Height() - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+// What the screen shows of the drawing, or of the active viewport alone.
+Rect ScreenPicture(CDrawingState& state, int activeViewport, PrintRange range) {
+  if (range == PrintRange::kWhole) return state.OutputRect();
+  const CViewport* const viewport = state.ModelViewport(activeViewport);
+  return viewport != nullptr ? viewport->DeviceRect() : Rect{};
+}
+
 bool DrawPage(CKorvoCtrl& control, HDC printer, PrintRange range) {
   CDrawing* const drawing = control.Drawing();
   if (drawing == nullptr) return false;
   const CKorvoCtrl::DrawScope running(control);
   const WaitCursor waiting;
+  CDrawingDoc& document = control.Document();
+  const Rect page{0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+  const Rect screen = ScreenPicture(drawing->State(), document.activeViewport, range);
+  const Rect picture = FitOnPage(page, screen);
+  const double dotsPerPixel = screen.Width() > 0 ? 1.0 * picture.Width() / screen.Width() : 1.0;
   const ScopedPaper paper(drawing->State());
 
   const ScopedDCState state(printer);
   SetWindowOrgEx(printer, -1, -1, nullptr);
-  const Rect page{0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
-  CGdiDC surface(printer);
-  if (range == PrintRange::kWhole) return control.Document().Draw(surface, page);
-  return control.Document().DrawActiveViewport(surface, page) == kSuccess;
+  // As the window's edge cuts the picture on the screen.
+  IntersectClipRect(printer, picture.left, picture.top, picture.right, picture.bottom);
+  CGdiDC surface(printer, dotsPerPixel);
+  if (range == PrintRange::kWhole) return document.Draw(surface, picture, Medium::kPaper);
+  return document.DrawActiveViewport(surface, picture) == kSuccess;
 }
 
 ResultCode PrintDrawing(CKorvoCtrl& control, HDC printer, PrintRange range) {

@@ -1,9 +1,8 @@
 #include "platform/win32/gdi_dc.h"
 
 #include <bit>
+#include <cmath>
 #include <utility>
-
-#include "platform/win32/com/himetric.h"
 
 namespace korvo {
 namespace {
@@ -19,13 +18,13 @@ bool UnitsArePixels(HDC dc) {
   return GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE;
 }
 
-// A font is measured in the pixels of the screen, and keeps its size on paper.
-LogFont ForDevice(LogFont font, HDC dc) {
-  if (GetDeviceCaps(dc, TECHNOLOGY) != DT_RASPRINTER) return font;
-  const SIZE screen = ScreenDotsPerInch();
-  font.width = MulDiv(font.width, GetDeviceCaps(dc, LOGPIXELSX), screen.cx);
-  font.height = MulDiv(font.height, GetDeviceCaps(dc, LOGPIXELSY), screen.cy);
-  return font;
+// What a device context of the screen starts with; a printer's own font is another. Its face on
+// paper is not the screen's bitmap, so it takes its own proportions.
+LogFont ScreenFont() {
+  LOGFONTA font{};
+  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof font, &font);
+  font.lfWidth = 0;
+  return std::bit_cast<LogFont>(font);
 }
 
 }  // namespace
@@ -45,6 +44,10 @@ CGdiDC::CGdiDC(HDC dc)
       originalPen_(SelectObject(dc, GetStockObject(BLACK_PEN))),
       originalMode_(::SetROP2(dc, R2_COPYPEN)),
       unitsArePixels_(UnitsArePixels(dc)) {}
+
+CGdiDC::CGdiDC(HDC dc, double dotsPerPixel) : CGdiDC(dc) {
+  paperScale_ = dotsPerPixel;
+}
 
 CGdiDC::~CGdiDC() {
   Flush();
@@ -123,6 +126,14 @@ void CGdiDC::SetPixel(Point point, ColorRef color) {
 void CGdiDC::Arc(const Rect& bounds, Point start, Point end) {
   Flush();
   RealizePen();
+  if (paperScale_ && start == end) {
+    // A whole ellipse: some printer drivers take it for an arc of no length, so it goes in halves.
+    const Point opposite{bounds.left + bounds.right - start.x,
+                         bounds.top + bounds.bottom - start.y};
+    ::Arc(dc_, bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, opposite.x,
+          opposite.y);
+    start = opposite;
+  }
   ::Arc(dc_, bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, end.x, end.y);
 }
 
@@ -151,7 +162,8 @@ void CGdiDC::InvertRect(const Rect& rect) {
 
 void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) {
   Flush();
-  const GdiObject<HFONT> font = look.font ? MakeFont(ForDevice(*look.font, dc_)) : nullptr;
+  const std::optional<LogFont> deviceFont = DeviceFont(look.font);
+  const GdiObject<HFONT> font = deviceFont ? MakeFont(*deviceFont) : nullptr;
   const ScopedDCState state(dc_);
   if (font) SelectObject(dc_, font.get());
   SetTextColor(dc_, PlainColor(look.color));
@@ -159,6 +171,14 @@ void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppeara
   if (look.background) SetBkColor(dc_, PlainColor(*look.background));
   RECT area = ToRECT(rect);
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &area, look.format);
+}
+
+std::optional<LogFont> CGdiDC::DeviceFont(const std::optional<LogFont>& font) const {
+  if (!paperScale_) return font;
+  LogFont scaled = font.value_or(ScreenFont());
+  scaled.width = static_cast<std::int32_t>(std::lround(scaled.width * *paperScale_));
+  scaled.height = static_cast<std::int32_t>(std::lround(scaled.height * *paperScale_));
+  return scaled;
 }
 
 }  // namespace korvo

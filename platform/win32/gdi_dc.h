@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/dc.h"
@@ -24,6 +25,9 @@ GdiObject<HFONT> MakeFont(const LogFont& font);
 class CGdiDC final : public CDC {
  public:
   explicit CGdiDC(HDC dc);
+  // For a picture of the screen on paper, with `dotsPerPixel` dots of the page to a pixel of the
+  // screen. Text, measured in the screen's pixels, keeps its size against the rest of the picture.
+  CGdiDC(HDC dc, double dotsPerPixel);
   ~CGdiDC() override;
   CGdiDC(const CGdiDC&) = delete;
   CGdiDC& operator=(const CGdiDC&) = delete;
@@ -44,11 +48,14 @@ class CGdiDC final : public CDC {
  private:
   void RealizePen();
   void AddLine(Point from, Point to);
+  // None: the surface's own.
+  std::optional<LogFont> DeviceFont(const std::optional<LogFont>& font) const;
 
   HDC dc_;
   HGDIOBJ originalPen_;
   int originalMode_;
   bool unitsArePixels_;
+  std::optional<double> paperScale_;  // none on the screen
 
   Pen pen_;
   GdiObject<HPEN> realizedPen_;  // null until pen_ is first drawn with

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/bitmaps.h"
 #include "tests/support/temp_folder.h"
 
@@ -95,6 +97,36 @@ TEST(MakePreviewBmp, LeavesTheTargetAloneUnlessThereIsAPicture) {
   EXPECT_FALSE(MakePreviewBmp(drawing, folder.PathOf("no folder/target.bmp")));
   EXPECT_FALSE(MakePreviewBmp(drawing, drawing));
   EXPECT_EQ(folder.Read("good.dwg"), good);
+}
+
+TEST(MakePreviewBmp, WritesOnlyToABitmapFileName) {
+  const TempFolder folder;
+  const std::string drawing = folder.Write("plan.dwg", DwgWithPreview(PackedDib()));
+  const std::string bitmap = "BM" + std::string(12, '\0') + PackedDib();
+  std::filesystem::create_directory(folder.PathOf("folder.bmp"));
+
+  const struct {
+    const char* target;
+    std::optional<std::string> before;  // none: no such file
+    bool written;
+  } cases[] = {
+      {"new.bmp", std::nullopt, true},  {"LOUD.BMP", std::nullopt, true},
+      {"old.bmp", bitmap, true},        {"notes.txt", "precious", false},
+      {"notes.bmp", "precious", false}, {"headless.bmp", bitmap.substr(14), false},
+      {"empty.bmp", "", false},         {"plan.bmp.txt", std::nullopt, false},
+      {"plan", std::nullopt, false},    {"notes.txt:stream.bmp", std::nullopt, false},
+  };
+  for (const auto& [target, before, written] : cases) {
+    if (before) folder.Write(target, *before);
+    EXPECT_EQ(MakePreviewBmp(drawing, folder.PathOf(target)), written) << target;
+    if (written) {
+      EXPECT_TRUE(ReadBmpFile(*CFile::Open(folder.PathOf(target)))) << target;
+    } else {
+      EXPECT_EQ(folder.Read(target), before.value_or("")) << target;
+      EXPECT_EQ(FileExists(folder.PathOf(target)), before.has_value()) << target;
+    }
+  }
+  EXPECT_FALSE(MakePreviewBmp(drawing, folder.PathOf("folder.bmp")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -85,9 +86,12 @@ std::string FilePrinter::TakeJob() const {
   return job;
 }
 
-// The driver writes one operator to a line, and may set the colour after the path.
-std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color) {
-  std::vector<PrintedLine> strokes;
+namespace {
+
+// The driver writes one operator to a line, and may set the colour after the path. `paint` takes
+// the pieces of the path, the colour and the operator that paints them.
+template <typename Paint>
+void WalkPaths(const std::string& postScript, Paint paint) {
   std::vector<PrintedLine> path;
   ColorRef current = kBlack;
   Point position;
@@ -102,12 +106,78 @@ std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color
       const Point from = position;
       operands >> position.x >> position.y;
       if (line.ends_with(" lineto")) path.push_back({from, position});
-    } else if (line == "stroke") {
-      if (current == color) strokes.insert(strokes.end(), path.begin(), path.end());
+    } else if (line.ends_with(" rlineto")) {
+      const Point from = position;
+      Point step;
+      operands >> step.x >> step.y;
+      position = {position.x + step.x, position.y + step.y};
+      path.push_back({from, position});
+    } else if (line == "stroke" || line == "fill") {
+      paint(path, current, line);
       path.clear();
     }
   }
+}
+
+}  // namespace
+
+std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color) {
+  std::vector<PrintedLine> strokes;
+  WalkPaths(postScript,
+            [&](const std::vector<PrintedLine>& path, ColorRef current, const std::string& paint) {
+              if (paint == "stroke" && current == color)
+                strokes.insert(strokes.end(), path.begin(), path.end());
+            });
   return strokes;
+}
+
+// An arc runs counterclockwise from its first angle to its second, once round at most.
+double ArcDegreesOf(const std::string& postScript) {
+  constexpr double kTurn = 360;
+  double degrees = 0;
+  std::istringstream lines(postScript);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.ends_with(" arc")) continue;
+    double x = 0, y = 0, radius = 0, from = 0, to = 0;
+    std::istringstream(line) >> x >> y >> radius >> from >> to;
+    while (to < from)
+      to += kTurn;
+    degrees += to - from;
+  }
+  return degrees;
+}
+
+// The driver moves to the origin of each run of glyphs, then sends the first glyph's outline if it
+// has not yet done so, and shows it.
+std::vector<int> BaselinesOf(const std::string& postScript) {
+  std::vector<int> baselines;
+  std::istringstream lines(postScript);
+  std::string previous;
+  for (std::string line; std::getline(lines, line); previous = line) {
+    const bool showsGlyph = line.starts_with("%%glyph") || line.ends_with(" glyphshow");
+    if (!showsGlyph || !previous.ends_with(" moveto")) continue;
+    int x = 0;
+    int y = 0;
+    std::istringstream(previous) >> x >> y;
+    if (std::ranges::count(baselines, y) == 0) baselines.push_back(y);
+  }
+  std::ranges::sort(baselines);
+  return baselines;
+}
+
+std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color) {
+  std::vector<Rect> fills;
+  WalkPaths(postScript,
+            [&](const std::vector<PrintedLine>& path, ColorRef current, const std::string& paint) {
+              if (paint != "fill" || current != color || path.empty()) return;
+              Rect box{path[0].from.x, path[0].from.y, path[0].from.x, path[0].from.y};
+              for (const PrintedLine& piece : path) {
+                box = {std::min(box.left, piece.to.x), std::min(box.top, piece.to.y),
+                       std::max(box.right, piece.to.x), std::max(box.bottom, piece.to.y)};
+              }
+              fills.push_back(box);
+            });
+  return fills;
 }
 
 }  // namespace korvo::test

@@ -34,5 +34,11 @@ class FilePrinter {
 
 // Those of one colour, in the order of their drawing.
 std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color);
+// The degrees that all arcs together sweep.
+double ArcDegreesOf(const std::string& postScript);
+// The heights of the baselines on which text starts, top down, each once.
+std::vector<int> BaselinesOf(const std::string& postScript);
+// The boxes around the areas filled with one colour, in the order of their drawing.
+std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color);
 
 }  // namespace korvo::test

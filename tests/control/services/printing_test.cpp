@@ -1,4 +1,5 @@
 #include "drawing/result_codes.h"
+#include "platform/win32/gdi_object.h"
 #include "tests/control/input/user_fixture.h"
 #include "tests/control/services/file_printer.h"
 #include "tests/control/services/import_hook.h"
@@ -8,20 +9,53 @@
 namespace korvo::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr char kCaption[] = "BRIX Korvo Sightbox Ver 1.0";
 constexpr ColorRef kGreen = Rgb(0, 255, 0);
 
-// Within the few dots that a viewport's frame takes.
-MATCHER_P2(Runs, from, to, "") {
-  const auto isNear = [](Point point, Point2D wanted) {
-    return std::abs(point.x - wanted.x) <= 8 && std::abs(point.y - wanted.y) <= 8;
+// Within `slack` dots, either way round.
+MATCHER_P3(Runs, from, to, slack, "") {
+  const auto isNear = [&](Point point, Point2D wanted) {
+    return std::abs(point.x - wanted.x) <= slack && std::abs(point.y - wanted.y) <= slack;
   };
-  return isNear(arg.from, from) && isNear(arg.to, to);
+  return (isNear(arg.from, from) && isNear(arg.to, to)) ||
+         (isNear(arg.from, to) && isNear(arg.to, from));
+}
+
+// A pale yellow that leaves the lines of a drawing legible, as a highlighter pen does.
+constexpr ColorRef kHighlighterInk = Rgb(255, 255, 128);
+// How the driver chooses two colours.
+constexpr char kHighlighterInkSetting[] = "1.00 1.00 0.50 setrgbcolor";
+constexpr char kBlueSetting[] = "0.00 0.00 1.00 setrgbcolor";
+
+MATCHER_P2(Near, wanted, slack, "") {
+  return std::abs(arg - wanted) <= slack;
+}
+
+constexpr Rect kWholeControl{0, 0, 400, 300};
+// The two tiles of TwoTiles on the screen.
+constexpr Rect kLeftTile{0, 0, 200, 300};
+constexpr Rect kRightTile{200, 0, 400, 300};
+
+// The smallest box around the pixels of one colour, as its top left and bottom right pixels.
+std::pair<Point2D, Point2D> ExtentOf(const CPicture& picture, ColorRef color) {
+  Point2D low{1e9, 1e9};
+  Point2D high{-1e9, -1e9};
+  for (int y = 0; y < picture.Size().cy; ++y) {
+    for (int x = 0; x < picture.Size().cx; ++x) {
+      if (picture.At(x, y) != color) continue;
+      low = {std::min(low.x, 1.0 * x), std::min(low.y, 1.0 * y)};
+      high = {std::max(high.x, 1.0 * x), std::max(high.y, 1.0 * y)};
+    }
+  }
+  return {low, high};
 }
 
 // Two square tiles side by side: a red line across the left one and a green one up the right one.
@@ -45,11 +79,43 @@ DxfBuilder TwoTiles() {
 
 class PrintingTest : public UserTest {
  protected:
-  // Where a point lands when the view is `width` units wide, starts at the origin and is as wide as
-  // the page, which is upright.
-  Point2D OnPage(double x, double y, double width = 399) const {
-    const double scale = page_.x / width;
-    return {x * scale, page_.y - y * scale};
+  // Dots of the page to a pixel of the screen, when what `shown` covers is as large as the page
+  // allows without changing its shape.
+  double Scale(const Rect& shown) const {
+    return std::min(1.0 * page_.x / shown.Width(), 1.0 * page_.y / shown.Height());
+  }
+
+  // Where a pixel of the screen lands when what `shown` covers is put in the middle of the page.
+  Point2D OnPage(Point2D pixel, const Rect& shown = kWholeControl) const {
+    const double scale = Scale(shown);
+    return {(page_.x - shown.Width() * scale) / 2 + (pixel.x - shown.left) * scale,
+            (page_.y - shown.Height() * scale) / 2 + (pixel.y - shown.top) * scale};
+  }
+
+  // A stroke on the page where the screen has one from `from` to `to`, within the few pixels by
+  // which a view fits its tile more loosely or tightly.
+  auto Shows(Point2D from, Point2D to, const Rect& shown = kWholeControl) const {
+    return Contains(Runs(OnPage(from, shown), OnPage(to, shown), 3 * Scale(shown)));
+  }
+
+  // An area of the page where the screen has one between two corners.
+  auto Covers(Point2D low, Point2D high) const {
+    const Point2D from = OnPage(low);
+    const Point2D to = OnPage(high);
+    const double slack = 3 * Scale(kWholeControl);
+    return AllOf(Field(&Rect::left, Near(from.x, slack)), Field(&Rect::top, Near(from.y, slack)),
+                 Field(&Rect::right, Near(to.x, slack)), Field(&Rect::bottom, Near(to.y, slack)));
+  }
+
+  // The plan has one unit to a pixel, from the control's lower left corner.
+  auto ShowsPlan(Point2D from, Point2D to) const {
+    return Shows({from.x, 299 - from.y}, {to.x, 299 - to.y});
+  }
+
+  // A stroke on the page that stands for the line of one colour across a tile of the screen.
+  auto ShowsScreenLine(ColorRef color, const Rect& shown = kWholeControl) {
+    const auto [low, high] = ExtentOf(host_.Screenshot(), color);
+    return Shows(low, high, shown);
   }
 
   void OpenTiles() { ASSERT_EQ(host_.Open(folder_.Write("tiles.dxf", TwoTiles().Ascii())), 0); }
@@ -71,9 +137,8 @@ TEST_F(PrintingTest, ThePageHoldsTheDrawingAndItsMarkupAndTheScreenStaysAsItWas)
   const std::string job = printer_.TakeJob();
   EXPECT_THAT(job, HasSubstr("%%Title: BRIX korvo"));
   EXPECT_THAT(job, HasSubstr("%%Pages: 1"));
-  EXPECT_THAT(StrokesOf(job, kBlue), Contains(Runs(OnPage(50, 200), OnPage(350, 200))));
-  EXPECT_THAT(StrokesOf(job, kRed), Contains(Runs(Point2D{0.25 * page_.x, 0.25 * page_.y},
-                                                  Point2D{0.75 * page_.x, 0.75 * page_.y})));
+  EXPECT_THAT(StrokesOf(job, kBlue), ShowsPlan({50, 200}, {350, 200}));
+  EXPECT_THAT(StrokesOf(job, kRed), Shows({100, 75}, {300, 225}));
 
   // No paint comes between to put the sizes right.
   EXPECT_THAT(WorldAt({300, 199}), IsAbout(300, 100));
@@ -83,11 +148,67 @@ TEST_F(PrintingTest, ThePageHoldsTheDrawingAndItsMarkupAndTheScreenStaysAsItWas)
   EXPECT_TRUE(host_.Repaint() == before);
 }
 
+TEST_F(PrintingTest, MarkupPrintsPlainlyWhereTheScreenShowsIt) {
+  host_.Call(L"AddRedBox", {60, 40, 160, 140});
+  host_.Call(L"AddRedHighlight", {200, 80, 300, 120});  // across the blue line
+  const auto holdsBox = AllOf(SizeIs(4), Shows({60, 40}, {160, 40}), Shows({160, 40}, {160, 140}),
+                              Shows({160, 140}, {60, 140}), Shows({60, 140}, {60, 40}));
+  Choose(ID_REDLINE_EDIT);
+  Click({60, 90});  // the screen now shows the box inverted, with grips
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  const std::string job = printer_.TakeJob();
+  EXPECT_THAT(StrokesOf(job, kRed), holdsBox);
+
+  const std::vector<Rect> highlights = FillsOf(job, kHighlighterInk);
+  ASSERT_THAT(highlights, SizeIs(1));
+  EXPECT_THAT(highlights[0], Covers({200, 80}, {300, 120}));
+  EXPECT_LT(job.find(kHighlighterInkSetting), job.find(kBlueSetting)) << "beneath the drawing";
+
+  Choose(ID_REDLINE_LINE);
+  Click({20, 280});
+  Mouse(WM_MOUSEMOVE, {380, 280});  // a line that follows the mouse
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  EXPECT_THAT(StrokesOf(printer_.TakeJob(), kRed), holdsBox);
+}
+
+TEST_F(PrintingTest, ACircleIsPrintedWhole) {
+  host_.Call(L"AddRedCircle", {200, 150, 40});
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  EXPECT_NEAR(ArcDegreesOf(printer_.TakeJob()), 360, 1);
+}
+
+TEST_F(PrintingTest, ANoteKeepsItsSizeAgainstThePicture) {
+  // A control half as wide, whose picture is twice as large on the page.
+  const HWND container = host_.Container().Window();
+  RECT frame{};
+  GetWindowRect(container, &frame);
+  SetWindowPos(container, nullptr, 0, 0, frame.right - frame.left - 200,
+               frame.bottom - frame.top - 150, SWP_NOMOVE | SWP_NOZORDER);
+  const Rect smaller{0, 0, 200, 150};
+  const SIZE shown = host_.Repaint().Size();
+  ASSERT_EQ(shown.cx, smaller.right);
+  ASSERT_EQ(shown.cy, smaller.bottom);
+
+  host_.Call(L"AddRedText", {100, 50, 190, 140, "one two three four"});
+  ASSERT_EQ(host_.Call(L"Print"), 0);
+  const std::vector<int> baselines = BaselinesOf(printer_.TakeJob());
+  ASSERT_GE(baselines.size(), 2u);
+
+  // The screen's own font, in which the control writes a note that has none.
+  const WindowDC screen(nullptr);
+  const ScopedSelection systemFont(screen.Get(), GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen.Get(), &metrics);
+  const double lineHeight = metrics.tmHeight * Scale(smaller);
+  EXPECT_NEAR(baselines[1] - baselines[0], lineHeight, 0.05 * lineHeight);
+  EXPECT_NEAR(baselines[0], OnPage({100, 50}, smaller).y + lineHeight, lineHeight);
+}
+
 TEST_F(PrintingTest, ThePageShowsAPannedViewAsTheScreenDoes) {
   Choose(ID_ZOOM_PAN);
   Drag({100, 100}, {130, 160});
   const CPicture before = host_.Repaint();
-  const auto holdsMovedLine = Contains(Runs(OnPage(80, 140), OnPage(380, 140)));
+  const auto holdsMovedLine = ShowsPlan({80, 140}, {380, 140});
   ASSERT_EQ(host_.Call(L"Print"), 0);
   EXPECT_THAT(StrokesOf(printer_.TakeJob(), kBlue), holdsMovedLine);
   ASSERT_EQ(host_.Call(L"PrintVport", {0}), 0);
@@ -100,8 +221,7 @@ TEST_F(PrintingTest, ADrawingThatWasJustNamedIsPrintedAndWhiteLinesTurnBlack) {
   host_.Put(L"DrawingName",
             folder_.Write("white.dxf", Plan().Line({50, 20}, {90, 80}).Color(7).Ascii()));
   ASSERT_EQ(host_.Call(L"Print"), 0);
-  EXPECT_THAT(StrokesOf(printer_.TakeJob(), kBlack),
-              Contains(Runs(OnPage(50, 20), OnPage(90, 80))));
+  EXPECT_THAT(StrokesOf(printer_.TakeJob(), kBlack), ShowsPlan({50, 20}, {90, 80}));
   EXPECT_EQ(host_.Repaint().At(200, 150), kBlack);
 }
 
@@ -112,7 +232,7 @@ TEST_F(PrintingTest, AViewportFillsThePageAlone) {
 
   ASSERT_EQ(host_.Call(L"PrintVport", {1}), 0);
   const std::string job = printer_.TakeJob();
-  EXPECT_THAT(StrokesOf(job, kGreen), Contains(Runs(OnPage(50, 10, 100), OnPage(50, 90, 100))));
+  EXPECT_THAT(StrokesOf(job, kGreen), ShowsScreenLine(kGreen, kRightTile));
   EXPECT_THAT(StrokesOf(job, kRed), IsEmpty());
 }
 
@@ -155,7 +275,7 @@ TEST_F(PrintingTest, TheDialogPrintsAllOrTheActiveViewportOrNothing) {
 
   PrintThroughDialog([](const Dialog& dialog) { dialog.Click(IDOK); });
   std::string job = printer_.TakeJob();
-  EXPECT_THAT(StrokesOf(job, kRed), Contains(Runs(OnPage(10, 50, 200), OnPage(90, 50, 200))));
+  EXPECT_THAT(StrokesOf(job, kRed), ShowsScreenLine(kRed));
   EXPECT_THAT(StrokesOf(job, kGreen), Not(IsEmpty()));
 
   PrintThroughDialog([](const Dialog& dialog) {
@@ -163,7 +283,7 @@ TEST_F(PrintingTest, TheDialogPrintsAllOrTheActiveViewportOrNothing) {
     dialog.Click(IDOK);
   });
   job = printer_.TakeJob();
-  EXPECT_THAT(StrokesOf(job, kRed), Contains(Runs(OnPage(10, 50, 100), OnPage(90, 50, 100))));
+  EXPECT_THAT(StrokesOf(job, kRed), ShowsScreenLine(kRed, kLeftTile));
   EXPECT_THAT(StrokesOf(job, kGreen), IsEmpty());
 }
 
