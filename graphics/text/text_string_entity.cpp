@@ -4,6 +4,7 @@
 
 #include "drawing/drawing_state.h"
 #include "graphics/text/characters.h"
+#include "graphics/text/score_lines.h"
 
 namespace korvo {
 namespace {
@@ -43,20 +44,6 @@ double AlignmentAbove(const TextRecord& text) {
   }
 }
 
-bool IsDigit(char letter) {
-  return letter >= '0' && letter <= '9';
-}
-
-// The character that "%%" and `selector` stand for. A number goes on in `rest`.
-int TakeCharacterNumber(char selector, std::string_view& rest) {
-  if (!IsDigit(selector)) return static_cast<std::uint8_t>(selector);
-  int code = selector - '0';
-  for (; code < 256 && !rest.empty() && IsDigit(rest.front()); rest.remove_prefix(1)) {
-    code = code * 10 + (rest.front() - '0');
-  }
-  return code;
-}
-
 // Takes the "\U+" or "\M+" escape that `rest` starts with. Of one that names no glyph only the
 // backslash is taken, so that it is spelt out. None when there is no escape.
 std::optional<SizedShape> TakeEscape(const CTextFont& font, std::string_view& rest) {
@@ -75,13 +62,14 @@ std::optional<SizedShape> TakeEscape(const CTextFont& font, std::string_view& re
 }
 
 // Takes the next character of a text that is not at its end. Its glyph may have no codes.
-SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest) {
+SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest, CScoreLines& scores) {
   if (const std::optional<SizedShape> escaped = TakeEscape(font, rest)) return *escaped;
 
   if (const std::optional<PercentCode> code = TakePercentCode(rest)) {
+    if (code->toggled) scores.Toggle(*code->toggled);
     if (code->sign) return font.FindSign(*code->sign).value_or(FallbackGlyph());
-    if (!code->other) return {};
-    return font.FindCharacter(TakeCharacterNumber(*code->other, rest)).value_or(FallbackGlyph());
+    if (!code->character) return {};
+    return font.FindCharacter(*code->character).value_or(FallbackGlyph());
   }
 
   const std::uint8_t byte = rest.front();
@@ -176,9 +164,11 @@ Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output)
   interpreter.sizeFactor = text.height;
 
   const CTextFont font(FontOfStyle(text.styleIndex));
+  CScoreLines scores(interpreter, output, lettering.vertical);
   for (std::string_view rest = text.text; !rest.empty() && Spend();) {
-    interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest));
+    interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest, scores));
   }
+  scores.DrawToPen();
   return interpreter.pen;
 }
 
