@@ -1,5 +1,6 @@
 #include "graphics/text/text_string_entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/drawing_state.h"
@@ -98,7 +99,10 @@ void CTextStringEntity::Draw() {
 }
 
 void CTextStringEntity::Trace(CTextOutput& output) const {
-  if (IsShown()) DrawString(Origin(), output);
+  if (!IsShown()) return;
+  const Point3D start = Origin();
+  const double advance = (DrawString(start, output) - start).Length();
+  if (!State().budget.IsExhausted()) width_ = advance - kGapBehindLetter * Text().height;
 }
 
 Point3D CTextStringEntity::Origin() const {
@@ -109,7 +113,7 @@ Point3D CTextStringEntity::Origin() const {
 }
 
 double CTextStringEntity::SubstituteReach() const {
-  return std::abs(NominalLength()) + std::abs(Text().height);
+  return std::abs(Measure()) + std::abs(Text().height);
 }
 
 bool CTextStringEntity::IsShown() const {
@@ -129,14 +133,9 @@ TextAxes CTextStringEntity::Axes() const {
   return axes;
 }
 
-// As if each byte were a square letter.
-double CTextStringEntity::NominalLength() const {
-  return static_cast<double>(Text().text.size()) * Text().height * Text().widthFactor;
-}
-
 void CTextStringEntity::DrawSubstitute(const Point3D& start, bool asBox) {
   const TextAxes axes = Axes();
-  const Point3D end = start + axes.along * NominalLength();
+  const Point3D end = start + axes.along * std::max(Measure(), 0.0);
   const Point3D rise = axes.up * Text().height;
   ResolveColor();
   DrawThickSegment(start, end);
@@ -173,8 +172,11 @@ Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output)
 }
 
 double CTextStringEntity::Measure() const {
+  if (width_) return *width_;
   CTextOutput nowhere;
-  return DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
+  const double width = DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
+  if (!State().budget.IsExhausted()) width_ = width;
+  return width;
 }
 
 Point2D CTextStringEntity::ComputeAlignment() const {

@@ -74,7 +74,9 @@ TEST_F(Annotation, ToleranceTakesItsSizesAndColoursFromItsOwnApplication) {
 TEST_F(Annotation, AttributeLiesInThePlaneOfItsExtrusion) {
   dxf.Header("$QTEXTMODE", {{70, 1}});
   dxf.Entity("ATTDEF", {{10, Point3D{-10, 5}}, {40, 2.0}, {2, "TAG"}, {210, Point3D{0, 0, -1}}});
-  EXPECT_THAT(Open(), Contains(Joins(Pixel(10, 5), Pixel(4, 5))));
+  // Its box, mirrored: three stand-in glyphs of one height each, less the third of a height
+  // behind the last, reach back to x = 4.67.
+  EXPECT_THAT(Open(), Contains(Joins(Pixel(10, 5), Point{48, 251})));
 }
 
 }  // namespace

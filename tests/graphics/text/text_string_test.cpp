@@ -85,15 +85,20 @@ TEST(Text, AnUnknownStyleTakesTheDefaultFontAndOnePastTheTableDrawsNothing) {
   EXPECT_THAT(scene.Draw(), ElementsAre(Bar(0, 6, -6)));
 }
 
+// Both are as long as the letters reach, a third of the height short of where the pen ends: a code
+// of three bytes is one letter.
 TEST(Text, IsALineWhenTooSmallAndABoxInQuickTextMode) {
   TextScene scene;
-  TextRecord& small = AddText(scene, std::string(100, 'A'));
+  std::string degrees;
+  for (int count = 0; count < 100; ++count)
+    degrees += "%%d";
+  TextRecord& small = AddText(scene, degrees);
   small.height = 3.9 / Scene::kPixelsPerUnit;
   small.generationFlags = TextRecord::kBackwards;
-  AddText(scene, "AB").widthFactor = 0.5;
+  AddText(scene, "A%%dB").widthFactor = 0.5;
   scene.state.qtextMode = true;
-  EXPECT_THAT(scene.Draw(), ElementsAre(WorldLine{{}, {-3.9, 0}}, WorldLine{{}, {6, 0}},
-                                        Bar(0, 0, 6), WorldLine{{0, 6}, {6, 6}}, Bar(6, 0, 6)));
+  EXPECT_THAT(scene.Draw(), ElementsAre(WorldLine{{}, {-3.887, 0}}, WorldLine{{}, {7, 0}},
+                                        Bar(0, 0, 6), WorldLine{{0, 6}, {7, 6}}, Bar(7, 0, 6)));
 }
 
 TEST(Text, OnAWallIsLegibleFromTheFront) {
