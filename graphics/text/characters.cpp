@@ -25,8 +25,9 @@ constexpr double kQuestionMarkHeight = 6.0;
 
 std::size_t CountDigits(std::string_view text) {
   std::size_t count = 0;
-  while (count < text.size() && text[count] >= '0' && text[count] <= '9')
+  while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
     ++count;
+  }
   return count;
 }
 
@@ -93,6 +94,7 @@ std::optional<PercentCode> TakePercentCode(std::string_view& text) {
     return PercentCode{.character = number};
   }
 
+  // Of shorter numbers, a 7, 8 or 9 that starts one is a sign's shorthand.
   const char selector = text.front();
   const char letter = ToUpper(selector);
   for (const Sign& sign : kSigns) {
