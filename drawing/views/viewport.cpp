@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/drawing_state.h"
+#include "platform/text.h"
 #include "reader/drawing_tables.h"
 
 namespace korvo {
@@ -89,7 +90,8 @@ void CViewport::InitFromVPort(const VportRecord& record) {
   InitFromViewData(record);
   const Box2D place{record.lowerLeft, record.upperRight};
   if (place.Width() > 0.0 && place.Height() > 0.0) corners = place;
-  on = record.name == kActiveVportName;
+  // Writers spell the active tiles' name in either case.
+  on = EqualsNoCase(record.name, kActiveVportName);
   Update();
 }
 

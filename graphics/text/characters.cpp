@@ -23,6 +23,14 @@ constexpr std::uint8_t kQuestionMark[] = {2,  14, 3,  2,  14,  8,   253, 244, 14
                                           3,  2,  14, 8,  249, 250, 14,  4,   2,  0,  253};
 constexpr double kQuestionMarkHeight = 6.0;
 
+std::size_t CountDigits(std::string_view text) {
+  std::size_t count = 0;
+  while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
+    ++count;
+  }
+  return count;
+}
+
 double HeightAbove(const Shape* information) {
   if (information == nullptr || information->codes.empty()) return 1.0;
   return information->codes.front() != 0 ? information->codes.front() : 1.0;
@@ -70,18 +78,39 @@ std::optional<SignCode> SignOfUnicode(int code) {
 }
 
 std::optional<PercentCode> TakePercentCode(std::string_view& text) {
+  constexpr std::size_t kNumberDigits = 3;
   if (!text.starts_with("%%")) return std::nullopt;
-  text.remove_prefix(text.starts_with("%%12") ? 4 : 2);
+  text.remove_prefix(2);
   if (text.empty()) return PercentCode{};
 
+  // Three digits are a character's number, whatever follows them.
+  const std::size_t digits = CountDigits(text.substr(0, kNumberDigits));
+  const int number = static_cast<int>(ParseInteger(text.substr(0, digits)));
+  if (digits == kNumberDigits) {
+    text.remove_prefix(digits);
+    for (const Sign& sign : kSigns) {
+      if (number == OlderSignCode(sign.code)) return PercentCode{.sign = sign.code};
+    }
+    return PercentCode{.character = number};
+  }
+
+  // Of shorter numbers, a 7, 8 or 9 that starts one is a sign's shorthand.
   const char selector = text.front();
   const char letter = ToUpper(selector);
-  text.remove_prefix(1);
   for (const Sign& sign : kSigns) {
-    if (letter == sign.letter || letter == sign.digit) return PercentCode{sign.code, std::nullopt};
+    if (letter == sign.letter || letter == sign.digit) {
+      text.remove_prefix(1);
+      return PercentCode{.sign = sign.code};
+    }
   }
-  const bool togglesScore = letter == 'U' || letter == 'O';  // underscore, overscore
-  return togglesScore ? PercentCode{} : PercentCode{std::nullopt, selector};
+  if (digits > 0) {
+    text.remove_prefix(digits);
+    return PercentCode{.character = number};
+  }
+  text.remove_prefix(1);
+  if (letter == 'U') return PercentCode{.toggled = Score::kUnder};
+  if (letter == 'O') return PercentCode{.toggled = Score::kOver};
+  return PercentCode{.character = static_cast<std::uint8_t>(selector)};
 }
 
 std::optional<int> TakeHexEscape(std::string_view& text, char letter, std::size_t maxDigits) {

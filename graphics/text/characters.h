@@ -36,10 +36,14 @@ SizedShape FallbackGlyph();
 // The sign that a Unicode character stands for, if it is one.
 std::optional<SignCode> SignOfUnicode(int code);
 
-// What follows two percent signs.
+// The lines that run under and over the letters.
+enum class Score { kUnder, kOver };
+
+// What follows two percent signs: at most one of these is set, none when there is nothing to do.
 struct PercentCode {
-  std::optional<SignCode> sign;
-  std::optional<char> other;  // neither is set when there is nothing to draw
+  std::optional<SignCode> sign{};
+  std::optional<int> character{};
+  std::optional<Score> toggled{};  // switched on or off
 };
 
 // Takes "%%" and its code from the start of `text`; none when it starts otherwise.

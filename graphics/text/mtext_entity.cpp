@@ -57,12 +57,10 @@ MTextBaseFormat CMTextEntity::BaseFormat() const {
   const auto& record = Body<MTextRecord>();
   const CTextStyleTable& styles = State().textStyles;
   const CTextStyleRecord* style = styles.Find(record.styleIndex);
-  const Point3D direction = WcsToOcs(record.xDirection);
-  const bool hasDirection = direction.x != 0.0 || direction.y != 0.0;
   const Lettering lettering{
       .xFactor = UsableWidthFactor(styles.GetAt(record.styleIndex).widthFactor),
       .obliqueAngle = style != nullptr ? style->obliqueAngle : 0.0,
-      .rotation = hasDirection ? std::atan2(direction.y, direction.x) : 0.0,
+      .rotation = AngleInPlane(record.xDirection),
       .vertical =
           record.drawingDirection == kTopToBottom || record.drawingDirection == kBottomToTop};
   return {CTextFont(FontOfStyle(record.styleIndex)), lettering, record.textHeight, record.color};

@@ -66,8 +66,10 @@ MTextToken TakeStack(std::string_view& rest) {
 // None when `letter` starts no code.
 std::optional<MTextToken> TakeFormatCode(char letter, std::string_view& rest) {
   constexpr std::string_view kIgnoredWithValue = "FQTW";
-  constexpr std::string_view kIgnoredAlone = "LlOo~";
+  constexpr std::string_view kIgnoredAlone = "LlOo";
   if (letter == 'P') return MTextToken{Kind::kParagraphEnd};
+  // A space that the line does not break at.
+  if (letter == '~') return MTextToken{Kind::kCharacter, ' '};
   if (letter == 'A') return MTextToken{Kind::kAlignment, TakeShortValue(rest)};
   if (letter == 'C') return MTextToken{Kind::kColor, TakeShortValue(rest)};
   if (letter == 'H') return TakeHeight(rest);
@@ -114,7 +116,8 @@ MTextToken TakeMTextCharacter(std::string_view& rest) {
   if (const std::optional<int> unicode = TakeHexEscape(rest, 'U', 4)) return Character(*unicode);
   if (const std::optional<PercentCode> code = TakePercentCode(rest)) {
     if (code->sign) return Sign(*code->sign);
-    return code->other ? Character(static_cast<std::uint8_t>(*code->other)) : MTextToken{};
+    if (code->toggled) return {.kind = Kind::kScore, .score = *code->toggled};
+    return code->character ? Character(*code->character) : MTextToken{};
   }
   const std::uint8_t byte = TakeByte(rest);
   if (byte == kDiameterByte) return Sign(kDiameterSign);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fonts/shape_codes.h"
+#include "graphics/text/characters.h"
 
 // The characters and format codes of a multi-line text.
 namespace korvo {
@@ -21,12 +22,14 @@ struct MTextToken {
     kFraction,        // \S with `upper` / `lower`
     kTolerance,       // \S with `upper` ^ `lower`
     kUnstacked,       // \S with `upper` alone
+    kScore,           // %%u or %%o, with `score`
     kIgnored,         // a code that has no effect
   };
 
   Kind kind = Kind::kIgnored;
   int code = 0;
   std::optional<SignCode> sign{};
+  Score score = Score::kUnder;
   double value = 0.0;
   std::string_view upper{};  // the parts are read with TakeMTextCharacter
   std::string_view lower{};
@@ -36,7 +39,7 @@ std::string_view WithoutLeadingSpaces(std::string_view text);
 
 // Both take at least one byte from a text that is not empty.
 MTextToken TakeMTextToken(std::string_view& rest);
-// Knows escaped characters but no format codes: gives kCharacter or kIgnored.
+// Knows escaped characters but no format codes: gives kCharacter, kScore or kIgnored.
 MTextToken TakeMTextCharacter(std::string_view& rest);
 
 }  // namespace korvo

@@ -29,6 +29,7 @@ CMTextWriter::CMTextWriter(const MTextBaseFormat& base, CWorkBudget& budget, CTe
     : base_(base),
       output_(output),
       interpreter_(kMTextDialect, base.lettering, budget, output),
+      scores_(interpreter_, output, base.lettering.vertical),
       axes_(base.lettering.rotation) {
   interpreter_.sizeFactor = base.height;
 }
@@ -39,6 +40,12 @@ void CMTextWriter::StartLine(const Point3D& corner, double lineHeight) {
   } else {
     interpreter_.pen = corner - axes_.up * (lineHeight - alignment_ * (lineHeight - Height()));
   }
+  scores_.RestartAtPen();
+}
+
+void CMTextWriter::EndLine() {
+  EndRun();
+  scores_.DrawToPen();
 }
 
 void CMTextWriter::Write(const MTextToken& token) {
@@ -63,6 +70,8 @@ void CMTextWriter::Write(const MTextToken& token) {
     case Kind::kUnstacked:
       DrawRun(token.upper, Pen());
       return;
+    case Kind::kScore:
+      return scores_.Toggle(token.score);
     default:
       return;
   }

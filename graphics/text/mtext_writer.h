@@ -4,6 +4,7 @@
 
 #include "graphics/text/characters.h"
 #include "graphics/text/mtext_scanner.h"
+#include "graphics/text/score_lines.h"
 #include "graphics/text/text_entity.h"
 
 namespace korvo {
@@ -28,7 +29,7 @@ class CMTextWriter {
   // Moves the pen to the baseline of a line whose top left corner is at `corner`.
   void StartLine(const Point3D& corner, double lineHeight);
   void Write(const MTextToken& token);
-  void EndLine() { EndRun(); }
+  void EndLine();
 
  private:
   void ResetFormat();
@@ -46,6 +47,7 @@ class CMTextWriter {
   const MTextBaseFormat& base_;
   CTextOutput& output_;
   CShapeInterpreter interpreter_;
+  CScoreLines scores_;  // they go on from line to line
   TextAxes axes_;
   // Where pieces of different heights line up: 0 at their bottoms, 1 at their tops.
   double alignment_ = 0.0;

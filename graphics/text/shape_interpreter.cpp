@@ -73,6 +73,12 @@ CShapeInterpreter::CShapeInterpreter(const ShapeDialect& dialect, const Letterin
   const Point2D turn = UnitVector(lettering.rotation);
   xAxis_ = Turned({xFactor, 0.0}, turn);
   yAxis_ = Turned({xFactor < 0.0 ? -lean : lean, yFactor}, turn);
+  upAxis_ = Turned({0.0, yFactor}, turn);
+}
+
+Point3D CShapeInterpreter::Rise(double heights) const {
+  const Point2D step = Scaled(upAxis_, heights * sizeFactor);
+  return {step.x, step.y, 0.0};
 }
 
 void CShapeInterpreter::DrawShape(const StyleFont& font, const SizedShape& shape) {

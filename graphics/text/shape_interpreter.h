@@ -51,6 +51,9 @@ class CShapeInterpreter {
   // Subshapes are taken from `font`.
   void DrawShape(const StyleFont& font, const SizedShape& shape);
 
+  // The step across the baseline, towards the tops of the letters, of that many text heights.
+  Point3D Rise(double heights) const;
+
  private:
   // A shape that is being run.
   struct Frame {
@@ -85,6 +88,7 @@ class CShapeInterpreter {
   CTextOutput& output_;
   Point2D xAxis_;
   Point2D yAxis_;
+  Point2D upAxis_;  // upright, where the letters may lean
   bool vertical_;
   std::array<Point3D, ShapeDialect::kMaxStackCapacity> stack_;
   int stackSize_ = 0;

@@ -76,6 +76,12 @@ bool CTextEntity::IsLowerThan(double pixels, const Point3D& place, double height
   return Point3D{head.x - foot.x, head.y - foot.y}.Length() < pixels;
 }
 
+double CTextEntity::AngleInPlane(const Point3D& worldDirection) const {
+  const Point3D direction = WcsToOcs(worldDirection);
+  if (direction.x == 0.0 && direction.y == 0.0) return 0.0;
+  return std::atan2(direction.y, direction.x);
+}
+
 StyleFont CTextEntity::FontOfStyle(TableIndex style) const {
   CShapeFontTable* fonts = State().shapeFonts;
   if (fonts == nullptr) return {};

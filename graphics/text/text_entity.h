@@ -30,6 +30,9 @@ class CTextEntity : public CEntity {
   // Whether text of that height at that place shows lower than `pixels` in the current viewport.
   bool IsLowerThan(double pixels, const Point3D& place, double height) const;
 
+  // The angle in the entity's plane of a direction in the world; 0 for one across the plane.
+  double AngleInPlane(const Point3D& worldDirection) const;
+
   // The font of a text style. Text that has no style to ask is drawn in the default font.
   StyleFont FontOfStyle(TableIndex style) const;
 

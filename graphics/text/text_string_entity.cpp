@@ -1,9 +1,11 @@
 #include "graphics/text/text_string_entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/drawing_state.h"
 #include "graphics/text/characters.h"
+#include "graphics/text/score_lines.h"
 
 namespace korvo {
 namespace {
@@ -43,20 +45,6 @@ double AlignmentAbove(const TextRecord& text) {
   }
 }
 
-bool IsDigit(char letter) {
-  return letter >= '0' && letter <= '9';
-}
-
-// The character that "%%" and `selector` stand for. A number goes on in `rest`.
-int TakeCharacterNumber(char selector, std::string_view& rest) {
-  if (!IsDigit(selector)) return static_cast<std::uint8_t>(selector);
-  int code = selector - '0';
-  for (; code < 256 && !rest.empty() && IsDigit(rest.front()); rest.remove_prefix(1)) {
-    code = code * 10 + (rest.front() - '0');
-  }
-  return code;
-}
-
 // Takes the "\U+" or "\M+" escape that `rest` starts with. Of one that names no glyph only the
 // backslash is taken, so that it is spelt out. None when there is no escape.
 std::optional<SizedShape> TakeEscape(const CTextFont& font, std::string_view& rest) {
@@ -75,13 +63,14 @@ std::optional<SizedShape> TakeEscape(const CTextFont& font, std::string_view& re
 }
 
 // Takes the next character of a text that is not at its end. Its glyph may have no codes.
-SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest) {
+SizedShape TakeGlyph(const CTextFont& font, std::string_view& rest, CScoreLines& scores) {
   if (const std::optional<SizedShape> escaped = TakeEscape(font, rest)) return *escaped;
 
   if (const std::optional<PercentCode> code = TakePercentCode(rest)) {
+    if (code->toggled) scores.Toggle(*code->toggled);
     if (code->sign) return font.FindSign(*code->sign).value_or(FallbackGlyph());
-    if (!code->other) return {};
-    return font.FindCharacter(TakeCharacterNumber(*code->other, rest)).value_or(FallbackGlyph());
+    if (!code->character) return {};
+    return font.FindCharacter(*code->character).value_or(FallbackGlyph());
   }
 
   const std::uint8_t byte = rest.front();
@@ -110,7 +99,10 @@ void CTextStringEntity::Draw() {
 }
 
 void CTextStringEntity::Trace(CTextOutput& output) const {
-  if (IsShown()) DrawString(Origin(), output);
+  if (!IsShown()) return;
+  const Point3D start = Origin();
+  const double advance = (DrawString(start, output) - start).Length();
+  if (!State().budget.IsExhausted()) width_ = advance - kGapBehindLetter * Text().height;
 }
 
 Point3D CTextStringEntity::Origin() const {
@@ -121,7 +113,7 @@ Point3D CTextStringEntity::Origin() const {
 }
 
 double CTextStringEntity::SubstituteReach() const {
-  return std::abs(NominalLength()) + std::abs(Text().height);
+  return std::abs(Measure()) + std::abs(Text().height);
 }
 
 bool CTextStringEntity::IsShown() const {
@@ -141,14 +133,9 @@ TextAxes CTextStringEntity::Axes() const {
   return axes;
 }
 
-// As if each byte were a square letter.
-double CTextStringEntity::NominalLength() const {
-  return static_cast<double>(Text().text.size()) * Text().height * Text().widthFactor;
-}
-
 void CTextStringEntity::DrawSubstitute(const Point3D& start, bool asBox) {
   const TextAxes axes = Axes();
-  const Point3D end = start + axes.along * NominalLength();
+  const Point3D end = start + axes.along * std::max(Measure(), 0.0);
   const Point3D rise = axes.up * Text().height;
   ResolveColor();
   DrawThickSegment(start, end);
@@ -176,15 +163,20 @@ Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output)
   interpreter.sizeFactor = text.height;
 
   const CTextFont font(FontOfStyle(text.styleIndex));
+  CScoreLines scores(interpreter, output, lettering.vertical);
   for (std::string_view rest = text.text; !rest.empty() && Spend();) {
-    interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest));
+    interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest, scores));
   }
+  scores.DrawToPen();
   return interpreter.pen;
 }
 
 double CTextStringEntity::Measure() const {
+  if (width_) return *width_;
   CTextOutput nowhere;
-  return DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
+  const double width = DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
+  if (!State().budget.IsExhausted()) width_ = width;
+  return width;
 }
 
 Point2D CTextStringEntity::ComputeAlignment() const {

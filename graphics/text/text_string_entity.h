@@ -8,8 +8,8 @@
 
 namespace korvo {
 
-// One line of text: a TEXT, or what an attribute shows. Text too small to read is drawn as a line,
-// and in quick-text mode as a box.
+// One line of text: a TEXT, or what an attribute shows. Text too small to read is drawn as a line
+// as long as the text is wide, and in quick-text mode as a box.
 class CTextStringEntity final : public CTextEntity {
  public:
   // A TEXT starts at its insertion point, where its writer has justified it. The text of an ATTRIB
@@ -27,15 +27,17 @@ class CTextStringEntity final : public CTextEntity {
   bool IsVertical() const;
   bool HasFlag(std::int16_t flag) const { return (Text().generationFlags & flag) != 0; }
   TextAxes Axes() const;
-  double NominalLength() const;
 
   void DrawSubstitute(const Point3D& start, bool asBox);
   // Gives the place where the pen ends.
   Point3D DrawString(const Point3D& start, CTextOutput& output) const;
+  // How far the letters reach along the line, without the gap behind the last one.
   double Measure() const;
   Point2D ComputeAlignment() const;
 
   mutable std::optional<Point2D> justifiedStart_;
+  // Kept from the first trace, for the line that stands in for text too small to read.
+  mutable std::optional<double> width_;
 };
 
 }  // namespace korvo

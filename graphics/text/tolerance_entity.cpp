@@ -85,12 +85,16 @@ void CToleranceEntity::ApplyTextStyle(const CTextStyleTable& textStyles) {
 void CToleranceEntity::Trace(CTextOutput& output) const {
   const CShapeFont* defaultFont = FindFont("TXT");
   const CShapeFont* plainFont = FindFont(fontName_);
-  const Lettering lettering{
-      .xFactor = widthFactor_, .yFactor = widthFactor_, .obliqueAngle = obliqueAngle_};
+  const double rotation = AngleInPlane(Body<ToleranceRecord>().xDirection);
+  const Lettering lettering{.xFactor = widthFactor_,
+                            .yFactor = widthFactor_,
+                            .obliqueAngle = obliqueAngle_,
+                            .rotation = rotation};
   CShapeInterpreter interpreter(kToleranceDialect, lettering, State().budget, output);
   interpreter.sizeFactor = format_.textHeight;
 
-  Point3D rowStart = Origin() - kYAxis * format_.textHeight;
+  const TextAxes axes(rotation);
+  Point3D rowStart = Origin() - axes.up * format_.textHeight;
   Point3D cellStart = interpreter.pen = rowStart;
   std::string_view rest = Body<ToleranceRecord>().text;
   for (bool atEnd = false; !atEnd && Spend();) {
@@ -102,12 +106,15 @@ void CToleranceEntity::Trace(CTextOutput& output) const {
                 defaultFont);
       continue;
     }
-    if (const double width = interpreter.pen.x - cellStart.x; width != 0.0) {
-      DrawFrameBox(output, {interpreter.pen.x, rowStart.y, rowStart.z}, width);
-      interpreter.pen.x += 2 * format_.gap;
+    const double width = DotProduct(interpreter.pen - cellStart, axes.along);
+    if (width != 0.0) {
+      const Point3D textEnd =
+          rowStart + axes.along * DotProduct(interpreter.pen - rowStart, axes.along);
+      DrawFrameBox(output, axes, textEnd, width);
+      interpreter.pen = interpreter.pen + axes.along * (2 * format_.gap);
     }
     if (token.kind == Token::Kind::kRowEnd) {
-      rowStart.y -= format_.textHeight + 2 * format_.gap;
+      rowStart = rowStart - axes.up * (format_.textHeight + 2 * format_.gap);
       interpreter.pen = rowStart;
     }
     cellStart = interpreter.pen;
@@ -122,18 +129,17 @@ const CShapeFont* CToleranceEntity::FindFont(std::string_view name) const {
 }
 
 // `textEnd` lies on the baseline.
-void CToleranceEntity::DrawFrameBox(CTextOutput& output, const Point3D& textEnd,
-                                    double textWidth) const {
-  const double left = textEnd.x - textWidth - format_.gap;
-  const double right = textEnd.x + format_.gap;
-  const double bottom = textEnd.y - format_.gap;
-  const double top = textEnd.y + format_.textHeight + format_.gap;
-  const double z = textEnd.z;
+void CToleranceEntity::DrawFrameBox(CTextOutput& output, const TextAxes& axes,
+                                    const Point3D& textEnd, double textWidth) const {
+  const Point3D left = axes.along * (-textWidth - format_.gap);
+  const Point3D right = axes.along * format_.gap;
+  const Point3D bottom = axes.up * -format_.gap;
+  const Point3D top = axes.up * (format_.textHeight + format_.gap);
   output.SetColor(format_.frameColor.value_or(Record().color));
-  output.Segment({left, bottom, z}, {left, top, z});
-  output.Segment({left, top, z}, {right, top, z});
-  output.Segment({right, top, z}, {right, bottom, z});
-  output.Segment({right, bottom, z}, {left, bottom, z});
+  output.Segment(textEnd + left + bottom, textEnd + left + top);
+  output.Segment(textEnd + left + top, textEnd + right + top);
+  output.Segment(textEnd + right + top, textEnd + right + bottom);
+  output.Segment(textEnd + right + bottom, textEnd + left + bottom);
 }
 
 }  // namespace korvo

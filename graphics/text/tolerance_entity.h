@@ -19,7 +19,7 @@ struct ToleranceFormat {
   Handle textStyle = Handle::kNone;
 };
 
-// A geometric tolerance: rows of framed cells of symbols and text, along the x axis of its plane.
+// A geometric tolerance: rows of framed cells of symbols and text, along its x direction.
 // In its text "%%v" ends a cell, "^J" or a line feed a row, and "{\Ffont;c}" is the character c of
 // that font.
 class CToleranceEntity final : public CTextEntity {
@@ -35,7 +35,8 @@ class CToleranceEntity final : public CTextEntity {
   void ApplyTextStyle(const CTextStyleTable& textStyles);
   // By its name without the extension; null when there is none.
   const CShapeFont* FindFont(std::string_view name) const;
-  void DrawFrameBox(CTextOutput& output, const Point3D& textEnd, double textWidth) const;
+  void DrawFrameBox(CTextOutput& output, const TextAxes& axes, const Point3D& textEnd,
+                    double textWidth) const;
 
   ToleranceFormat format_;
   std::string fontName_;  // of the plain characters; empty for the default font

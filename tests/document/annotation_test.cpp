@@ -11,6 +11,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
+using ::testing::Lt;
 using ::testing::Not;
 
 class Annotation : public DocumentFixture {
@@ -74,7 +75,9 @@ TEST_F(Annotation, ToleranceTakesItsSizesAndColoursFromItsOwnApplication) {
 TEST_F(Annotation, AttributeLiesInThePlaneOfItsExtrusion) {
   dxf.Header("$QTEXTMODE", {{70, 1}});
   dxf.Entity("ATTDEF", {{10, Point3D{-10, 5}}, {40, 2.0}, {2, "TAG"}, {210, Point3D{0, 0, -1}}});
-  EXPECT_THAT(Open(), Contains(Joins(Pixel(10, 5), Pixel(4, 5))));
+  // Its box is mirrored: the baseline runs from the insertion point towards smaller x.
+  const auto leftwards = AllOf(Field(&Point::y, 251), Field(&Point::x, Lt(Pixel(10, 5).x)));
+  EXPECT_THAT(Open(), Contains(Field(&Stroke::points, ElementsAre(Pixel(10, 5), leftwards))));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class DumpTool : public testing::Test {
  protected:
   // The exit code.
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + folder_.Path() + "' && '" KORVO_DUMP "' " + arguments;
+    const std::string command = "cd '" + folder_.Path() + "' && " KORVO_DUMP " " + arguments;
     const int status = std::system((command + " >out 2>err").c_str());
     return WEXITSTATUS(status);
   }

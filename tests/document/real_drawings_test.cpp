@@ -2,6 +2,7 @@
 // for each file the entities of model and paper space as "KIND=COUNT ...", "empty" or "refused".
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -189,6 +190,43 @@ TEST_F(RealDrawings, TheDxfFormOfARelease13DrawingHasAllTheGeometryOfItsDwgForm)
   EXPECT_EQ(extents.size(), 8u);
   EXPECT_EQ(extents, Extents(dxf));
 }
+
+#ifdef KORVO_DUMP_64BIT
+// The first line where two outputs part, or none when they agree.
+std::string FirstDifference(const std::string& ours, const std::string& theirs) {
+  std::istringstream one(ours), other(theirs);
+  for (int number = 1;; ++number) {
+    std::string line, otherLine;
+    const bool more = static_cast<bool>(std::getline(one, line));
+    const bool otherMore = static_cast<bool>(std::getline(other, otherLine));
+    if (!more && !otherMore) return "";
+    if (line != otherLine || more != otherMore) {
+      return "line " + std::to_string(number) + ": \"" + line + "\" where 64 bits give \"" +
+             otherLine + '"';
+    }
+  }
+}
+
+// Widths of pointers and sizes, packed records, offsets and the counts checked against what
+// remains must change nothing that is read or drawn.
+TEST_F(RealDrawings, EachListsAndDrawsAsIn64BitCode) {
+  ASSERT_TRUE(std::ifstream(KORVO_DUMP_64BIT)) << KORVO_DUMP_64BIT " is missing";
+  const test::TempFolder output;
+  using Dump = ReaderError (*)(const std::string&, std::ostream&);
+  const std::pair<const char*, Dump> modes[] = {{"", dump::List}, {"--draw", dump::Draw}};
+  for (const auto& [file, expected] : Expectations()) {
+    for (const auto& [option, run] : modes) {
+      std::ostringstream ours;
+      const bool read = run(folder_ + file, ours) == ReaderError::kNone;
+      const std::string command = std::string("'" KORVO_DUMP_64BIT "' ") + option + " '" + folder_ +
+                                  file + "' >'" + output.PathOf("theirs") + "' 2>/dev/null";
+      const int status = std::system(command.c_str());
+      EXPECT_EQ(read, WIFEXITED(status) && WEXITSTATUS(status) == 0) << option << ' ' << file;
+      EXPECT_EQ(FirstDifference(ours.str(), output.Read("theirs")), "") << option << ' ' << file;
+    }
+  }
+}
+#endif
 
 TEST_F(RealDrawings, TheStoredPreviewOfARelease13DrawingBecomesABitmapFile) {
   const std::string dwg = folder_ + "r13-dwg/example_r13.dwg";

@@ -49,6 +49,9 @@ TEST_F(Queries, PointBelongsToTheFirstTileThatIsOnAndHoldsIt) {
 
   right.name = "*Active";
   state.tiles.GetAt(1).InitFromVPort(right);
+  EXPECT_EQ(state.ViewportAt(300, 100), 1);
+  right.name = "TILE";
+  state.tiles.GetAt(1).InitFromVPort(right);
   EXPECT_EQ(state.ViewportAt(300, 100), -1);
 }
 

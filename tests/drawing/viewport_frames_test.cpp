@@ -68,5 +68,13 @@ TEST_F(Decoration, IconPointsAlongTheAxesAndStaysInside) {
   EXPECT_THAT(icon[1].points, ElementsAre(Point{30, 298}, Point{30, 271}));
 }
 
+TEST_F(Decoration, ATileNamedInLowerCaseIsOnAndHasItsIconAndFrame) {
+  VportRecord record = Plan();
+  record.name = "*Active";
+  tile.InitFromVPort(record);
+  EXPECT_EQ(LinesOf(DrawUcsIcons).size(), 18u);
+  EXPECT_EQ(LinesOf(DrawViewportBorders).size(), 4u);
+}
+
 }  // namespace
 }  // namespace korvo::test

@@ -70,6 +70,7 @@ TEST(MText, BreaksIntoLinesThatAreMeasuredAsTheyAreDrawn) {
     WorldLines lines;
   } cases[] = {
       {"A B", 18, {Bar(-18, -6, 1), Bar(-6, -6, 2)}},
+      {"A\\~B", 12, {Bar(-18, -6, 1), Bar(-6, -6, 2)}},
       {"A BC", 23, {Bar(-6, -6, 1), Bar(-12, -16, 2), Bar(-6, -16, 3)}},
       {"AB  \nC", 5, {Bar(-12, -6, 1), Bar(-6, -6, 2), Bar(-6, -16, 3)}},
       {"A\\P\\PB\nC", 0, {Bar(-6, -6, 1), Bar(-6, -26, 2), Bar(-6, -36, 3)}},
@@ -83,6 +84,12 @@ TEST(MText, BreaksIntoLinesThatAreMeasuredAsTheyAreDrawn) {
     record->attachment = 3;
     EXPECT_EQ(Drawn(std::move(record)), lines) << text;
   }
+}
+
+TEST(MText, ScoresGoOnFromLineToLine) {
+  EXPECT_THAT(Drawn(MText("%%uA\\P%%oB")),
+              ElementsAre(Bar(0, -6, 1), WorldLine{{0, -7.2}, {6, -7.2}}, Bar(0, -16, 2),
+                          WorldLine{{0, -17.2}, {6, -17.2}}, WorldLine{{0, -8.8}, {6, -8.8}}));
 }
 
 TEST(MText, AClosingParagraphEndAddsALineUnlessTheTextWraps) {

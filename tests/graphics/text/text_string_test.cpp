@@ -24,9 +24,8 @@ TEST(Text, ControlCodesChooseTheGlyphs) {
       {"%%d%%p%%cA", {10, 11, 12, 1}},
       {"%%D%%P%%C", {10, 11, 12}},
       {"%%127%%128%%129%%7", {10, 11, 12, 10}},
-      {"%%uA%%U%%oB%%O", {1, 2}},
       {"%%%A%%", {7, 1}},
-      {"%%65B%%1267%%246", {1, 2, 3, 9}},
+      {"%%65B%%067%%0684%%246", {1, 2, 3, 4, 0, 9}},
       {"%%0", {0}},
       {"\\U+00F6A\\u+42", {9, 1, 2}},
       {"\\U+ABCD", {8, 0, 0, 1, 2, 3, 4}},
@@ -37,6 +36,14 @@ TEST(Text, ControlCodesChooseTheGlyphs) {
     AddText(scene, text);
     EXPECT_EQ(scene.ReadBars(), bars) << text;
   }
+}
+
+// Under the feet of the letters and over their capitals, by a fifth of the height.
+TEST(Text, ScoresRunUnderAndOverTheLettersWhileTheyAreOn) {
+  TextScene scene;
+  AddText(scene, "%%uA%%UB%%oC");
+  EXPECT_THAT(scene.Draw(), ElementsAre(Bar(0, 0, 1), WorldLine{{0, -1.2}, {6, -1.2}}, Bar(6, 0, 2),
+                                        Bar(12, 0, 3), WorldLine{{12, 7.2}, {18, 7.2}}));
 }
 
 TEST(Text, EachKindOfFontIsSizedByItsOwnInformation) {
@@ -78,15 +85,20 @@ TEST(Text, AnUnknownStyleTakesTheDefaultFontAndOnePastTheTableDrawsNothing) {
   EXPECT_THAT(scene.Draw(), ElementsAre(Bar(0, 6, -6)));
 }
 
+// Both are as long as the letters reach, a third of the height short of where the pen ends: a code
+// of three bytes is one letter.
 TEST(Text, IsALineWhenTooSmallAndABoxInQuickTextMode) {
   TextScene scene;
-  TextRecord& small = AddText(scene, std::string(100, 'A'));
+  std::string degrees;
+  for (int count = 0; count < 100; ++count)
+    degrees += "%%d";
+  TextRecord& small = AddText(scene, degrees);
   small.height = 3.9 / Scene::kPixelsPerUnit;
   small.generationFlags = TextRecord::kBackwards;
-  AddText(scene, "AB").widthFactor = 0.5;
+  AddText(scene, "A%%dB").widthFactor = 0.5;
   scene.state.qtextMode = true;
-  EXPECT_THAT(scene.Draw(), ElementsAre(WorldLine{{}, {-3.9, 0}}, WorldLine{{}, {6, 0}},
-                                        Bar(0, 0, 6), WorldLine{{0, 6}, {6, 6}}, Bar(6, 0, 6)));
+  EXPECT_THAT(scene.Draw(), ElementsAre(WorldLine{{}, {-3.887, 0}}, WorldLine{{}, {7, 0}},
+                                        Bar(0, 0, 6), WorldLine{{0, 6}, {7, 6}}, Bar(7, 0, 6)));
 }
 
 TEST(Text, OnAWallIsLegibleFromTheFront) {

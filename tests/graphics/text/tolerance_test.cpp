@@ -24,6 +24,14 @@ WorldLines operator+(WorldLines lines, const WorldLines& more) {
   return lines;
 }
 
+// A quarter turn anticlockwise about the origin.
+WorldLines TurnedLeft(WorldLines lines) {
+  for (WorldLine& line : lines) {
+    line = {{-line.from.y, line.from.x}, {-line.to.y, line.to.x}};
+  }
+  return lines;
+}
+
 // In the bar font, 6 high with a gap of 1, from the origin.
 class Tolerance : public testing::Test {
  protected:
@@ -31,9 +39,10 @@ class Tolerance : public testing::Test {
 
   CTextStyleRecord& Style() { return scene.state.textStyles.GetAt(0); }
 
-  WorldLines Draw(const std::string& text) {
+  WorldLines Draw(const std::string& text, const Point3D& xDirection = kXAxis) {
     auto record = std::make_unique<ToleranceRecord>();
     record->text = text;
+    record->xDirection = xDirection;
     record->color = 5;
     scene.Add<CToleranceEntity>(std::move(record), format, scene.state.textStyles);
     return scene.Draw();
@@ -46,6 +55,11 @@ class Tolerance : public testing::Test {
 TEST_F(Tolerance, CellsAndRowsShareTheirEdgesAndEmptyCellsTakeNoRoom) {
   EXPECT_EQ(Draw("%%v%%vA%%vB%%v^JC\nD"), Cell(Bar(0, -6, 1)) + Cell(Bar(8, -6, 2)) +
                                               Cell(Bar(0, -14, 3)) + Cell(Bar(0, -22, 4)));
+}
+
+TEST_F(Tolerance, ItsCellsAndRowsRunAlongItsXDirection) {
+  const WorldLines upright = Cell(Bar(0, -6, 1)) + Cell(Bar(8, -6, 2)) + Cell(Bar(0, -14, 3));
+  EXPECT_EQ(Draw("A%%vB^JC", {0, 2, 0}), TurnedLeft(upright));
 }
 
 TEST_F(Tolerance, AGroupNamesItsFontAndFallsBackToTheDefault) {
