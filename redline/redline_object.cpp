@@ -74,11 +74,9 @@ void CRedlineObject::DrawXor(CDC& dc) const {
   Draw(dc);
 }
 
+// An image in a mode that heeds the pen's colour is taken back in the old colour.
 void CRedlineObject::SetColor(ColorRef color, CDC& dc) {
-  const ScopedMixMode inverting(dc, MixMode::kNot);
-  Draw(dc);
-  color_ = color;
-  Draw(dc);
+  Redraw(dc, [&] { color_ = color; });
 }
 
 void CRedlineObject::DrawGrips(CDC& dc, std::initializer_list<Point> grips) const {

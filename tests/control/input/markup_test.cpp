@@ -67,6 +67,40 @@ TEST_F(MarkupTest, ADraggedHighlightLeavesNoGhost) {
   EXPECT_EQ(host_.Screenshot().At(145, 45), kBlack);
 }
 
+TEST_F(MarkupTest, RubberImagesLeaveNoGhost) {
+  const auto leavesNoGhost = [this] {
+    const CPicture shown = host_.Screenshot();
+    return shown == host_.Repaint();
+  };
+  Choose(ID_REDLINE_LINE);
+  Drag({40, 40}, {200, 120});
+  Mouse(WM_MOUSEMOVE, {260, 160});
+  Click({260, 160});
+  EXPECT_TRUE(leavesNoGhost());
+
+  // A press need not come where the mouse was last seen.
+  Choose(ID_REDLINE_POLYLINE);
+  Click({40, 200});
+  Mouse(WM_MOUSEMOVE, {120, 260});
+  Mouse(WM_LBUTTONDOWN, {160, 220}, MK_LBUTTON);
+  Mouse(WM_LBUTTONUP, {160, 220});
+  DoubleClick({200, 260});
+  EXPECT_TRUE(leavesNoGhost());
+
+  Choose(ID_REDLINE_CIRCULAR_CLOUD);
+  Click({200, 150});
+  Mouse(WM_MOUSEMOVE, {260, 150});
+  host_.Call(L"SetRedLiningColor", {long{kBlue}});
+  Click({270, 150});
+  EXPECT_TRUE(leavesNoGhost());
+
+  Choose(ID_REDLINE_EDIT);
+  Click({200, 90});
+  host_.Call(L"SetRedLiningColor", {long{kRed}});
+  PutToolDown();
+  EXPECT_TRUE(leavesNoGhost());
+}
+
 TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   Choose(ID_REDLINE_NOTES);
   robot_.Expect("RedLine Text", [](const Dialog& dialog) {
