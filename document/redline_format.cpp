@@ -27,6 +27,11 @@ bool ReadTag(ByteCursor& file, std::string_view tag) {
   return AsText(file.Bytes(tag.size())) == tag;
 }
 
+bool SkipRecords(ByteCursor& file, int count, std::size_t recordSize) {
+  if (file.Require(count, recordSize)) file.Skip(count * recordSize);
+  return file.Ok();
+}
+
 bool ReadSignatures(ByteCursor& file) {
   return ReadTag(file, kProgramSignature) && ReadTag(file, kFileSignature);
 }
@@ -85,14 +90,36 @@ void ReadAim(ByteCursor& file, View& view) {
   view.pan = file.Read<Point2D>();
 }
 
-// A stored view that is not finite is passed over: it is no reason to give up the markup behind it.
-bool IsFinite(const View& view) {
-  const double numbers[] = {view.height, view.aspect,    view.center.x, view.center.y,
-                            view.lens,   view.frontClip, view.backClip, view.twist,
-                            view.pan.x,  view.pan.y};
-  return view.direction.IsFinite() && view.target.IsFinite() &&
-         std::all_of(std::begin(numbers), std::end(numbers),
-                     [](double number) { return std::isfinite(number); });
+// Whether a view maps the world onto the screen and back: every number finite, a window with a
+// width and a height, and in perspective a lens. Any other view is neither stored nor restored; a
+// stored one is passed over, for it is no reason to give up the markup behind it.
+bool IsSound(const View& view) {
+  const double numbers[] = {view.height, view.aspect,    view.center.x,     view.center.y,
+                            view.lens,   view.frontClip, view.backClip,     view.twist,
+                            view.pan.x,  view.pan.y,     1.0 / view.height, 1.0 / view.Width()};
+  const bool finite = view.direction.IsFinite() && view.target.IsFinite() &&
+                      std::all_of(std::begin(numbers), std::end(numbers),
+                                  [](double number) { return std::isfinite(number); });
+  return finite && view.height > 0.0 && view.aspect > 0.0 &&
+         (!view.perspective || view.lens != 0.0);
+}
+
+// A named view's width stands for its aspect.
+bool IsSound(const CNamedView& named) {
+  View shown = named.view;
+  shown.aspect = named.width / named.view.height;
+  return IsSound(shown);
+}
+
+// The file holds a view for every tile. One that has lost its mapping gives way to the view the
+// tile was loaded with, or else to a plain view of the world's origin.
+View StorableView(const CViewport& tile) {
+  if (IsSound(tile.view)) return tile.view;
+  if (IsSound(tile.home)) return tile.home;
+  View plain;
+  plain.height = 1.0;
+  plain.direction = kZAxis;
+  return plain;
 }
 
 void WriteView(ByteWriter& file, const View& view) {
@@ -112,16 +139,20 @@ View ReadView(ByteCursor& file) {
 void WriteViewports(ByteWriter& file, const CDrawingState& state) {
   file.Text(kViewportsTag).I32(state.tiles.Count());
   for (const CViewport& tile : state.tiles) {
-    WriteView(file, tile.view);
+    WriteView(file, StorableView(tile));
   }
 }
 
+// Views for another number of tiles are passed over: the drawing has gained or lost a tile since,
+// and the rest of the file still fits it.
 bool ReadViewports(ByteCursor& file, CDrawingState& state) {
-  if (!ReadTag(file, kViewportsTag) || file.I32() != state.tiles.Count()) return false;
+  if (!ReadTag(file, kViewportsTag)) return false;
+  const int count = file.I32();
+  if (count != state.tiles.Count()) return SkipRecords(file, count, kTileRecordSize);
   for (CViewport& tile : state.tiles) {
     const View view = ReadView(file);
     if (!file.Ok()) return false;
-    if (!IsFinite(view)) continue;
+    if (!IsSound(view)) continue;
     tile.view = view;
     tile.Update();
   }
@@ -134,6 +165,7 @@ void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
   for (const CNamedView& named : state.namedViews) {
     // A drawing can hold views that this section cannot, and one of those would cut off the rest.
     if (named.name.empty() || named.name.size() > UINT16_MAX || count == UINT16_MAX) continue;
+    if (!IsSound(named)) continue;
     records.U16(static_cast<std::uint16_t>(named.name.size())).Text(named.name);
     records.Double(named.view.height).Double(named.width);
     WriteAim(records, named.view);
@@ -155,7 +187,7 @@ bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
     ReadAim(file, named.view);
     named.paperSpace = file.U8() != 0;
     if (!file.Ok() || named.name.empty()) return false;
-    if (IsFinite(named.view) && std::isfinite(named.width)) state.namedViews.push_back(named);
+    if (IsSound(named)) state.namedViews.push_back(named);
   }
   return file.Ok();
 }
@@ -168,10 +200,7 @@ void WriteLayers(ByteWriter& file, const CDrawingState& state) {
 }
 
 bool SkipSection(ByteCursor& file, std::string_view tag, std::size_t recordSize) {
-  if (!ReadTag(file, tag)) return false;
-  const int count = file.I32();
-  if (file.Require(count, recordSize)) file.Skip(count * recordSize);
-  return file.Ok();
+  return ReadTag(file, tag) && SkipRecords(file, file.I32(), recordSize);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "document/drawing_doc.h"
@@ -256,6 +257,75 @@ TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
   EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
 }
 
+// A tile's record as the file lays it out.
+std::string TileRecord(const View& view) {
+  ByteWriter record;
+  record.Double(view.height).Double(view.center.x).Double(view.center.y).Point3(view.direction);
+  record.Point3(view.target).Double(view.lens).Double(view.frontClip).Double(view.backClip);
+  record.Double(view.twist).U16(view.perspective).Double(view.pan.x).Double(view.pan.y);
+  record.Double(view.aspect);
+  return std::string(AsText(record.View()));
+}
+
+TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
+  const std::function<void(View&)> breaks[] = {
+      [](View& view) { view.height = 0; },
+      [](View& view) { view.height = -10; },
+      [](View& view) { view.aspect = 0; },
+      [](View& view) { view.height = 1e-320; },  // too small to be divided by
+      [](View& view) { view.center.y = std::numeric_limits<double>::quiet_NaN(); },
+      [](View& view) {
+        view.perspective = true;
+        view.lens = 0;
+      },
+  };
+  const std::size_t tileStart =
+      std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
+      std::string_view("VPorts").size() + 4;
+  for (const auto& breakView : breaks) {
+    Show(plan_);
+    View& tile = State().tiles.GetAt(0).view;
+    const View loaded = tile;
+    View broken = loaded;
+    breakView(broken);
+    tile = broken;
+    State().namedViews = {{"GOOD", loaded, loaded.Width(), false},
+                          {"BROKEN", broken, broken.Width(), false}};
+    Markup().AddLine({0, 0}, {9, 9});
+    ASSERT_TRUE(document_.WriteRedlineFile());
+    std::string file = markupFolder_.Read("plan.rmf");
+    EXPECT_EQ(file.substr(tileStart, 130), TileRecord(loaded));
+    EXPECT_EQ(file.find("BROKEN"), std::string::npos);
+
+    document_.Close();
+    file.replace(tileStart, 130, TileRecord(broken));
+    markupFolder_.Write("plan.rmf", file);
+    Show(plan_);
+    EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
+    ASSERT_EQ(State().namedViews.size(), 1u);
+    EXPECT_EQ(Markup().GetCount(), 1);
+    document_.Close();
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+  }
+}
+
+TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
+  Show(plan_);
+  State().tiles.GetAt(0).view.height = 20;
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
+  State().layers.GetAt(1).flags = LayerRecord::kFrozen;
+  Markup().AddLine({0, 0}, {9, 9});
+  document_.Close();
+
+  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  EXPECT_EQ(Markup().GetCount(), 1);
+  EXPECT_EQ(State().namedViews.size(), 1u);
+  EXPECT_TRUE(State().layers.GetAt(1).IsFrozen());
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+}
+
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   const std::string whole = SaveOneLine();
   const std::size_t markupEnd = whole.find("Layers");
@@ -281,17 +351,16 @@ TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
   EXPECT_EQ(Markup().GetCount(), 0);
   Markup().AddBox({0, 0}, {9, 9});
   document_.Close();
-  const std::string forOneTile = markupFolder_.Read("plan.rmf");
+  const std::string withABox = markupFolder_.Read("plan.rmf");
 
-  settings_.openWithRedline = true;
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  Show(plan_);
   EXPECT_EQ(Markup().GetCount(), 0);
   document_.WriteRedlineFile();
   Markup().AddCircle({0, 0}, 9);
   document_.Close();
 
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), unread);
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), forOneTile);
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), withABox);
   EXPECT_EQ(Files().size(), 3u);
 }
 
@@ -338,7 +407,7 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
   Show(plan_);
   Markup().DeleteAll();
   ASSERT_TRUE(document_.WriteRedlineCopy());
-  State().namedViews.push_back({"DOOR", {}, 1, false});
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 1, false});
   settings_.openWithRedline = false;
   Show(plan_);
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
