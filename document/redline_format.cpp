@@ -17,7 +17,6 @@ constexpr std::string_view kFileSignature = "BRIX RedLine File Ver3.0";
 constexpr std::string_view kViewportsTag = "VPorts";
 constexpr std::string_view kNamedViewsTag = "NamedViews";
 constexpr std::string_view kLayersTag = "Layers";
-constexpr std::string_view kTrailerTag = "HyperLink Entities";
 
 constexpr std::size_t kSettingsSize = 16;
 constexpr std::size_t kTileRecordSize = 130;
@@ -213,17 +212,21 @@ std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
   WriteNamedViews(file, contents.state);
   contents.markup.Write(file);
   WriteLayers(file, contents.state);
-  file.Text(kTrailerTag).U16(0);
+  contents.markup.WriteLinks(file);
   return file.Take();
 }
 
 std::optional<ByteSpan> DecodeUpToLayers(ByteSpan bytes, std::string_view drawingName,
                                          const RedlineContents& contents) {
   ByteCursor file(bytes);
+  const int first = contents.markup.GetCount();
   const bool sound = ReadHeader(file, drawingName, contents) &&
                      ReadViewports(file, contents.state) && ReadNamedViews(file, contents.state) &&
                      contents.markup.Read(file);
   if (!sound) return std::nullopt;
+  // The targets of the hyperlink areas lie behind the layers, which may have to wait.
+  ByteCursor trailer = file;
+  if (SkipSection(trailer, kLayersTag, kLayerRecordSize)) contents.markup.ReadLinks(trailer, first);
   return file.Bytes(file.Remaining());
 }
 
@@ -255,9 +258,12 @@ std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName) 
   const std::size_t viewsStart = file.Position();
   if (!ReadNamedViews(file, scratch)) return std::nullopt;
   const std::size_t markupStart = file.Position();
-  if (!CRedlineManager(scratch).Read(file)) return std::nullopt;
+  CRedlineManager markup(scratch);
+  if (!markup.Read(file)) return std::nullopt;
   const std::size_t markupEnd = file.Position();
   if (!SkipSection(file, kLayersTag, kLayerRecordSize)) return std::nullopt;
+  // Files may end before the trailer, but not inside it.
+  if (!file.AtEnd() && !markup.ReadLinks(file, 0)) return std::nullopt;
 
   const auto records = [bytes](std::string_view tag, std::size_t start, std::size_t end) {
     const std::size_t behindCount = start + tag.size() + sizeof(std::uint16_t);

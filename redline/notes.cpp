@@ -113,13 +113,17 @@ void CRedlineText::Write(ByteWriter& file) const {
   file.Write(note_.justification);
 }
 
+void CRedlineHyperlink::SetLink(std::string_view target) {
+  target_ = target.substr(0, kMaxTextLength);
+}
+
 bool CRedlineHyperlink::AskForContent(CRedlinePrompts& prompts) {
   const std::weak_ptr<void> lifetime = Lifetime();
   const std::optional<RedlineLink> link = prompts.AskForLink();
   if (lifetime.expired()) return false;
   if (link) {
     SetNote({link->text, link->font});
-    target_ = link->location;
+    SetLink(link->location);
   }
   return true;
 }

@@ -45,14 +45,16 @@ class CRedlineText : public CRedlineRectangle {
   std::shared_ptr<void> lifetime_ = std::make_shared<bool>();
 };
 
-// A note that leads somewhere. The redline file has no place for the target.
+// A note that leads somewhere. The redline file keeps the target apart from the note's record.
 class CRedlineHyperlink final : public CRedlineText {
  public:
   using CRedlineText::CRedlineText;
 
   RedlineType GetType() const override { return RedlineType::kHyperlink; }
-  bool IsLinkAt(Point point) const override { return IsHit(point); }
+  // An area that leads nowhere, as when its dialog was cancelled, is no link to follow.
+  bool IsLinkAt(Point point) const override { return !target_.empty() && IsHit(point); }
   std::string GetLink() const override { return target_; }
+  void SetLink(std::string_view target);
 
  private:
   bool AskForContent(CRedlinePrompts& prompts) override;

@@ -178,7 +178,9 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   object(106, false, 1.0).I16(0).U32(kRed).U8(1).I32(-13).I32(1).I32(2).I32(3).I32(700);
   file.Text("\x04\x05\x06\x07\x08\x09\x0A\x0B").FixedText("Arial", 32).I16(2);
   file.Text("Layers").I32(2).I16(7).U8(0).I16(0).I16(-3).U8(1).I16(1);
-  file.Text("HyperLink Entities").U16(0);
+  const std::string upToTheTrailer(AsText(file.View()));
+  // The hyperlink area's target, behind the position of its record.
+  file.Text("HyperLink Entities").U16(1).U16(9).U16(10).Text("there.html");
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
 
   // Everything in it is also read back.
@@ -186,10 +188,20 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   settings_ = {};
   backColor_.color = kWhite;
   Show(plan_);
-  EXPECT_EQ(Markup().GetLinkString(9), "");
+  EXPECT_EQ(Markup().GetLinkString(9), "there.html");
   std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   ASSERT_TRUE(document_.WriteRedlineFile());
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
+
+  // Files written before targets were kept read as they always did.
+  const std::string emptyTrailer = "HyperLink Entities" + std::string(2, '\0');
+  for (const std::string& earlier : {upToTheTrailer + emptyTrailer, upToTheTrailer}) {
+    document_.Close();
+    markupFolder_.Write("plan.rmf", earlier);
+    Show(plan_);
+    EXPECT_EQ(Markup().GetCount(), 11);
+    EXPECT_EQ(Markup().GetLinkString(9), "");
+  }
 }
 
 TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
@@ -329,13 +341,13 @@ TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   const std::string whole = SaveOneLine();
   const std::size_t markupEnd = whole.find("Layers");
-  const std::size_t trailerStart = whole.find("HyperLink");  // which is never read
+  const std::size_t trailerStart = whole.find("HyperLink");  // which a file may go without
   for (std::size_t length = 1; length < whole.size(); ++length) {
     markupFolder_.Write("plan.rmf", whole.substr(0, length));
     Show(plan_);
     ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
     document_.Close();
-    if (length >= trailerStart) {
+    if (length == trailerStart) {
       ASSERT_THAT(Files(), ElementsAre("plan.rmf")) << length;
       continue;
     }

@@ -49,6 +49,10 @@ TEST_F(Notes, ALinkIsEditedAsANoteAndKeepsItsTarget) {
   EXPECT_EQ(markup_->GetLinkString(1), "details.html");
   EXPECT_EQ(markup_->GetLinkString(kErrorGeneral), "");
   EXPECT_EQ(markup_->GetCount(), 2);
+
+  prompts_.link.reset();
+  Build(RedlineType::kHyperlink, {300, 300}, {350, 350});
+  EXPECT_EQ(markup_->FindLinkAt({320, 320}), kErrorGeneral);
 }
 
 TEST_F(Notes, SurviveWhateverAHostDoesWhileTheirDialogIsOpen) {
