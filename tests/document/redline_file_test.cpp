@@ -526,6 +526,22 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
   EXPECT_GT(drawings, 0);
 }
 
+TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
+  const std::pair<const char*, const char*> names[] = {
+      {"plan", "plan.rmg"},
+      {"x.dw", "x.rmg"},
+      {"site.v2.dxf", "site.v2.rmg"},
+      {"hall.dwg", "hall.rmg"},  // which is also its redline file
+  };
+  for (const auto& [drawing, copy] : names) {
+    Show(drawings_.Write(drawing, Plan().Ascii()));
+    Markup().AddLine({0, 0}, {9, 9});
+    ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
+    EXPECT_THAT(markupFolder_.Read(copy), testing::HasSubstr("RedLine Entities")) << drawing;
+    document_.Close();
+  }
+}
+
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
   setenv("KORVO_RMGDIR", markupFolder_.PathOf("own\\").c_str(), 1);
   setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.PathOf("to/send").c_str(), 1);

@@ -128,6 +128,26 @@ TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   Choose(ID_REDLINE_SAVE);
 }
 
+TEST_F(MarkupTest, SaveWithoutAFolderForCopiesPutsTheCopyWithTheRedlineFiles) {
+  WriteProfileStringA("KorvoFarlook32", "RMGSAVEDIR", nullptr);
+  host_.Call(L"AddRedLine", {20, 250, 200, 250});
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
+  Choose(ID_REDLINE_SAVE);
+  EXPECT_THAT(folder_.Read("plan.rmg"), HasSubstr("RedLine Entities"));
+
+  // A folder for redline files that is named without a value is the default one.
+  const char* const kCopy = "C:\\Temp\\annex.rmg";
+  DeleteFileA(kCopy);
+  WriteProfileStringA("Korvo", "RMGDIR", "");
+  EXPECT_EQ(host_.Open(folder_.Write("annex", Plan().Ascii())), 0);
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
+  Choose(ID_REDLINE_SAVE);
+  EXPECT_NE(GetFileAttributesA(kCopy), INVALID_FILE_ATTRIBUTES);
+  host_.Release();
+  DeleteFileA(kCopy);
+  DeleteFileA("C:\\Temp\\annex");
+}
+
 TEST_F(MarkupTest, ANoteStaysWithItsDrawingWhenTheHostNamesAnotherMeanwhile) {
   host_.Put(L"SaveRedlineOnExit", true);
   Choose(ID_REDLINE_NOTES);
