@@ -18,6 +18,7 @@ class CRedlineText : public CRedlineRectangle {
   void SetText(std::string_view text);
 
   RedlineType GetType() const override { return RedlineType::kText; }
+  bool OnLButtonDown(Point point, CDC& dc) override;
   bool OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) override;
   bool OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) override;
   void Deselect(CDC& dc) override;
@@ -40,6 +41,9 @@ class CRedlineText : public CRedlineRectangle {
   void Undraw(CDC& dc) const override { Paint(dc, Background()); }
 
   void PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> background) const;
+  TextAppearance Look(ColorRef color, std::optional<ColorRef> background) const;
+  // Gives a note that has no room inside its outline the size of its text.
+  void FitText(CDC& dc);
 
   RedlineNote note_;
   std::shared_ptr<void> lifetime_ = std::make_shared<bool>();

@@ -161,4 +161,15 @@ void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppeara
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &area, look.format);
 }
 
+Rect CGdiDC::TextExtent(std::string_view text, const TextAppearance& look) {
+  Flush();
+  const GdiObject<HFONT> font = look.font ? MakeFont(ForDevice(*look.font, dc_)) : nullptr;
+  const ScopedDCState state(dc_);
+  if (font) SelectObject(dc_, font.get());
+  RECT area{};
+  const UINT format = (look.format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_CALCRECT;
+  DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &area, format);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
 }  // namespace korvo

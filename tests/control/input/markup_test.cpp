@@ -148,6 +148,17 @@ TEST_F(MarkupTest, SaveWithoutAFolderForCopiesPutsTheCopyWithTheRedlineFiles) {
   DeleteFileA("C:\\Temp\\annex");
 }
 
+TEST_F(MarkupTest, ANotePlacedByAClickShowsItsText) {
+  Choose(ID_REDLINE_NOTES);
+  robot_.Expect("RedLine Text", [](const Dialog& dialog) {
+    dialog.Type(IDC_NOTE_TEXT, "Too narrow");
+    dialog.Click(IDOK);
+  });
+  Click({40, 40});
+  PutToolDown();
+  EXPECT_GT(host_.Repaint().Count(kRed), 20);
+}
+
 TEST_F(MarkupTest, ANoteStaysWithItsDrawingWhenTheHostNamesAnotherMeanwhile) {
   host_.Put(L"SaveRedlineOnExit", true);
   Choose(ID_REDLINE_NOTES);
