@@ -88,12 +88,6 @@ bool CRedlineText::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
   return false;
 }
 
-void CRedlineText::Deselect(CDC& dc) {
-  DrawXor(dc);
-  ClearSelection();
-  Draw(dc);
-}
-
 void CRedlineText::Erase(CDC& dc) const {
   PaintOn(dc, Background(), std::nullopt);
 }

@@ -21,7 +21,6 @@ class CRedlineText : public CRedlineRectangle {
   bool OnLButtonDown(Point point, CDC& dc) override;
   bool OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) override;
   bool OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) override;
-  void Deselect(CDC& dc) override;
   void Erase(CDC& dc) const override;
   void Read(ByteCursor& file) override;
   void Write(ByteWriter& file) const override;

@@ -59,9 +59,11 @@ bool CRedlineObject::HitTest(Point point, CDC& dc) {
   return true;
 }
 
+// Drawing over the inverted image would leave the figure inverted where it runs under a grip.
 void CRedlineObject::Deselect(CDC& dc) {
-  Draw(dc);
+  DrawXor(dc);
   ClearSelection();
+  Draw(dc);
 }
 
 void CRedlineObject::ClearSelection() {

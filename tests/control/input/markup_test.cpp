@@ -94,10 +94,15 @@ TEST_F(MarkupTest, RubberImagesLeaveNoGhost) {
   Click({270, 150});
   EXPECT_TRUE(leavesNoGhost());
 
+  // Selected, and then deselected by a click beside it.
+  // Selecting rubs out the drawing beneath until the next paint, which comes first here.
   Choose(ID_REDLINE_EDIT);
-  Click({200, 90});
+  Click({200, 80});
+  EXPECT_THAT(Fired(kSelectedRedLiningEvent), ElementsAre(std::vector<long>{2}));
+  host_.Repaint();
   host_.Call(L"SetRedLiningColor", {long{kRed}});
-  PutToolDown();
+  EXPECT_TRUE(leavesNoGhost());
+  Click({390, 290});
   EXPECT_TRUE(leavesNoGhost());
 }
 
