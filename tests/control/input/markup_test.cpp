@@ -197,6 +197,19 @@ TEST_F(MarkupTest, ALinkShowsTheHandAndLeadsToItsDrawing) {
   EXPECT_TRUE(host_.PumpUntil([&] { return host_.Call(L"GetBlockCount") == 0; }));
 }
 
+TEST_F(MarkupTest, ALinkReadBackFromTheRedlineFileStillLeadsToItsDrawing) {
+  const std::string next = folder_.Write("next.dxf", DxfBuilder().Line({0, 0}, {1, 1}).Ascii());
+  AddLink(next);
+  EXPECT_EQ(host_.Call(L"SaveRedline"), 1);
+  host_.Put(L"OpenWithRedline", true);
+  EXPECT_EQ(host_.Open(folder_.Write("other.dxf", Plan().Ascii())), 0);
+  EXPECT_EQ(host_.Open(plan_), 0);
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
+
+  Click({100, 40});
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
+}
+
 TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
   short xs[] = {20, 120, 120};
   short ys[] = {20, 20, 70};
