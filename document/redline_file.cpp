@@ -14,9 +14,11 @@ namespace {
 
 constexpr std::uint64_t kMaxFileLength = 64 << 20;
 
-// An empty folder means the root of the current drive.
-std::string InFolder(const std::string& folder, const std::string& name) {
-  return JoinPath(folder.empty() ? "\\" : folder, name);
+// The folder of redline files, also when the profile names it without a value.
+std::string RedlineFolder() {
+  constexpr const char* kDefaultFolder = "C:\\Temp";
+  const std::string folder = ProfileString("Korvo", "RMGDIR", kDefaultFolder);
+  return folder.empty() ? kDefaultFolder : folder;
 }
 
 // plan.dwg has plan.rmg, plan.dxf has plan.rmf.
@@ -28,14 +30,16 @@ std::string RedlinePathOf(std::string_view drawingPath) {
   if (parts.extension.size() > kExtensionStart.size()) {
     name += parts.extension[kExtensionStart.size()];
   }
-  return InFolder(ProfileString("Korvo", "RMGDIR", "C:\\Temp"), name);
+  return JoinPath(RedlineFolder(), name);
 }
 
-// Every drawing's copy ends in rmg.
-std::string CopyPathOf(std::string name) {
-  constexpr std::string_view kEnding = "rmg";
-  name.resize(name.size() - std::min(name.size(), kEnding.size()));
-  return InFolder(ProfileString("KorvoFarlook32", "RMGSAVEDIR", ""), name.append(kEnding));
+// Every drawing's copy has the extension rmg, and goes where redline files go unless the profile
+// names a folder for copies.
+std::string CopyPathOf(std::string_view drawingName) {
+  constexpr std::string_view kExtension = ".rmg";
+  const std::string folder = ProfileString("KorvoFarlook32", "RMGSAVEDIR", "");
+  const std::string name = std::string(SplitPath(drawingName).baseName).append(kExtension);
+  return JoinPath(folder.empty() ? RedlineFolder() : folder, name);
 }
 
 // Under the first free name of path.bak, path.bak2, path.bak3..., unless one of them has it

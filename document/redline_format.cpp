@@ -17,7 +17,6 @@ constexpr std::string_view kFileSignature = "BRIX RedLine File Ver3.0";
 constexpr std::string_view kViewportsTag = "VPorts";
 constexpr std::string_view kNamedViewsTag = "NamedViews";
 constexpr std::string_view kLayersTag = "Layers";
-constexpr std::string_view kTrailerTag = "HyperLink Entities";
 
 constexpr std::size_t kSettingsSize = 16;
 constexpr std::size_t kTileRecordSize = 130;
@@ -25,6 +24,11 @@ constexpr std::size_t kLayerRecordSize = 5;
 
 bool ReadTag(ByteCursor& file, std::string_view tag) {
   return AsText(file.Bytes(tag.size())) == tag;
+}
+
+bool SkipRecords(ByteCursor& file, int count, std::size_t recordSize) {
+  if (file.Require(count, recordSize)) file.Skip(count * recordSize);
+  return file.Ok();
 }
 
 bool ReadSignatures(ByteCursor& file) {
@@ -85,14 +89,36 @@ void ReadAim(ByteCursor& file, View& view) {
   view.pan = file.Read<Point2D>();
 }
 
-// A stored view that is not finite is passed over: it is no reason to give up the markup behind it.
-bool IsFinite(const View& view) {
-  const double numbers[] = {view.height, view.aspect,    view.center.x, view.center.y,
-                            view.lens,   view.frontClip, view.backClip, view.twist,
-                            view.pan.x,  view.pan.y};
-  return view.direction.IsFinite() && view.target.IsFinite() &&
-         std::all_of(std::begin(numbers), std::end(numbers),
-                     [](double number) { return std::isfinite(number); });
+// Whether a view maps the world onto the screen and back: every number finite, a window with a
+// width and a height, and in perspective a lens. Any other view is neither stored nor restored; a
+// stored one is passed over, for it is no reason to give up the markup behind it.
+bool IsSound(const View& view) {
+  const double numbers[] = {view.height, view.aspect,    view.center.x,     view.center.y,
+                            view.lens,   view.frontClip, view.backClip,     view.twist,
+                            view.pan.x,  view.pan.y,     1.0 / view.height, 1.0 / view.Width()};
+  const bool finite = view.direction.IsFinite() && view.target.IsFinite() &&
+                      std::all_of(std::begin(numbers), std::end(numbers),
+                                  [](double number) { return std::isfinite(number); });
+  return finite && view.height > 0.0 && view.aspect > 0.0 &&
+         (!view.perspective || view.lens != 0.0);
+}
+
+// A named view's width stands for its aspect.
+bool IsSound(const CNamedView& named) {
+  View shown = named.view;
+  shown.aspect = named.width / named.view.height;
+  return IsSound(shown);
+}
+
+// The file holds a view for every tile. One that has lost its mapping gives way to the view the
+// tile was loaded with, or else to a plain view of the world's origin.
+View StorableView(const CViewport& tile) {
+  if (IsSound(tile.view)) return tile.view;
+  if (IsSound(tile.home)) return tile.home;
+  View plain;
+  plain.height = 1.0;
+  plain.direction = kZAxis;
+  return plain;
 }
 
 void WriteView(ByteWriter& file, const View& view) {
@@ -112,16 +138,20 @@ View ReadView(ByteCursor& file) {
 void WriteViewports(ByteWriter& file, const CDrawingState& state) {
   file.Text(kViewportsTag).I32(state.tiles.Count());
   for (const CViewport& tile : state.tiles) {
-    WriteView(file, tile.view);
+    WriteView(file, StorableView(tile));
   }
 }
 
+// Views for another number of tiles are passed over: the drawing has gained or lost a tile since,
+// and the rest of the file still fits it.
 bool ReadViewports(ByteCursor& file, CDrawingState& state) {
-  if (!ReadTag(file, kViewportsTag) || file.I32() != state.tiles.Count()) return false;
+  if (!ReadTag(file, kViewportsTag)) return false;
+  const int count = file.I32();
+  if (count != state.tiles.Count()) return SkipRecords(file, count, kTileRecordSize);
   for (CViewport& tile : state.tiles) {
     const View view = ReadView(file);
     if (!file.Ok()) return false;
-    if (!IsFinite(view)) continue;
+    if (!IsSound(view)) continue;
     tile.view = view;
     tile.Update();
   }
@@ -134,6 +164,7 @@ void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
   for (const CNamedView& named : state.namedViews) {
     // A drawing can hold views that this section cannot, and one of those would cut off the rest.
     if (named.name.empty() || named.name.size() > UINT16_MAX || count == UINT16_MAX) continue;
+    if (!IsSound(named)) continue;
     records.U16(static_cast<std::uint16_t>(named.name.size())).Text(named.name);
     records.Double(named.view.height).Double(named.width);
     WriteAim(records, named.view);
@@ -155,7 +186,7 @@ bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
     ReadAim(file, named.view);
     named.paperSpace = file.U8() != 0;
     if (!file.Ok() || named.name.empty()) return false;
-    if (IsFinite(named.view) && std::isfinite(named.width)) state.namedViews.push_back(named);
+    if (IsSound(named)) state.namedViews.push_back(named);
   }
   return file.Ok();
 }
@@ -168,10 +199,7 @@ void WriteLayers(ByteWriter& file, const CDrawingState& state) {
 }
 
 bool SkipSection(ByteCursor& file, std::string_view tag, std::size_t recordSize) {
-  if (!ReadTag(file, tag)) return false;
-  const int count = file.I32();
-  if (file.Require(count, recordSize)) file.Skip(count * recordSize);
-  return file.Ok();
+  return ReadTag(file, tag) && SkipRecords(file, file.I32(), recordSize);
 }
 
 }  // namespace
@@ -184,17 +212,21 @@ std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
   WriteNamedViews(file, contents.state);
   contents.markup.Write(file);
   WriteLayers(file, contents.state);
-  file.Text(kTrailerTag).U16(0);
+  contents.markup.WriteLinks(file);
   return file.Take();
 }
 
 std::optional<ByteSpan> DecodeUpToLayers(ByteSpan bytes, std::string_view drawingName,
                                          const RedlineContents& contents) {
   ByteCursor file(bytes);
+  const int first = contents.markup.GetCount();
   const bool sound = ReadHeader(file, drawingName, contents) &&
                      ReadViewports(file, contents.state) && ReadNamedViews(file, contents.state) &&
                      contents.markup.Read(file);
   if (!sound) return std::nullopt;
+  // The targets of the hyperlink areas lie behind the layers, which may have to wait.
+  ByteCursor trailer = file;
+  if (SkipSection(trailer, kLayersTag, kLayerRecordSize)) contents.markup.ReadLinks(trailer, first);
   return file.Bytes(file.Remaining());
 }
 
@@ -226,9 +258,12 @@ std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName) 
   const std::size_t viewsStart = file.Position();
   if (!ReadNamedViews(file, scratch)) return std::nullopt;
   const std::size_t markupStart = file.Position();
-  if (!CRedlineManager(scratch).Read(file)) return std::nullopt;
+  CRedlineManager markup(scratch);
+  if (!markup.Read(file)) return std::nullopt;
   const std::size_t markupEnd = file.Position();
   if (!SkipSection(file, kLayersTag, kLayerRecordSize)) return std::nullopt;
+  // Files may end before the trailer, but not inside it.
+  if (!file.AtEnd() && !markup.ReadLinks(file, 0)) return std::nullopt;
 
   const auto records = [bytes](std::string_view tag, std::size_t start, std::size_t end) {
     const std::size_t behindCount = start + tag.size() + sizeof(std::uint16_t);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -114,6 +116,25 @@ class CDC {
   // PatBlt with DSTINVERT.
   virtual void InvertRect(const Rect& rect) = 0;
   virtual void DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) = 0;
+  // The room that DrawText takes for the text, breaking lines only where it has breaks: a
+  // rectangle from (0, 0). A surface without fonts gives each character a cell half as wide as the
+  // font is high.
+  virtual Rect TextExtent(std::string_view text, const TextAppearance& look) {
+    constexpr int kPlainHeight = 16;
+    const int height =
+        look.font && look.font->height != 0 ? std::abs(look.font->height) : kPlainHeight;
+    int lines = 1;
+    std::size_t longest = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', lineStart)) {
+      longest = std::max(longest, end - lineStart);
+      lineStart = end + 1;
+      ++lines;
+    }
+    longest = std::max(longest, text.size() - lineStart);
+    return {0, 0, static_cast<int>(longest) * height / 2, lines * height};
+  }
 };
 
 // Selects a pen for the length of a scope.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "redline/figures.h"
 
@@ -21,9 +22,11 @@ void CRedlineChain::SetPoints(std::span<const Point> vertices) {
   }
 }
 
-// The rubber link stays on the screen as the link to the new vertex.
-bool CRedlineChain::OnLButtonDown(Point point, CDC&) {
+// The rubber link stays on the screen as the link to the new vertex, so it first goes where the
+// button was pressed, which need not be where the mouse was last seen.
+bool CRedlineChain::OnLButtonDown(Point point, CDC& dc) {
   if (IsSelected() || vertices_.size() == kMaxVertices) return false;
+  Stretch(point, dc);
   looseEnd_ = vertices_.emplace_back(FromDevice(point));
   return false;
 }
@@ -35,8 +38,9 @@ bool CRedlineChain::OnLButtonDblClk(CDC& dc, CRedlinePrompts&) {
   return true;
 }
 
+// The links were inverted as they were built, in the way a chain that is being built runs.
 void CRedlineChain::Finish(CDC& dc) {
-  InvertRubberLink(dc);
+  DrawXor(dc);
   looseEnd_.reset();
   Draw(dc);
 }
@@ -63,8 +67,9 @@ void CRedlineChain::Paint(CDC& dc, ColorRef color) const {
 
 void CRedlineChain::DrawLinks(CDC& dc, std::size_t first, std::size_t last, ColorRef color) const {
   const ScopedPen pen(dc, {color});
+  const bool clockwise = HeedsWinding() && IsClockwise();
   for (std::size_t index = first; index < last; ++index) {
-    DrawLink(dc, index, Vertex(index), Vertex(index + 1), color);
+    DrawLink(dc, index, Vertex(index), Vertex(index + 1), color, clockwise);
   }
 }
 
@@ -73,25 +78,51 @@ void CRedlineChain::InvertRubberLink(CDC& dc) const {
   const ScopedMixMode inverting(dc, InvertingMode());
   const ScopedPen pen(dc, {InkColor()});
   const std::size_t last = vertices_.size() - 1;
-  DrawLink(dc, last, Vertex(last), ToDevice(*looseEnd_), InkColor());
+  DrawLink(dc, last, Vertex(last), ToDevice(*looseEnd_), InkColor(), false);
 }
 
+bool CRedlineChain::IsClockwise() const {
+  if (looseEnd_) return false;
+  // Twice the enclosed area; with y downwards, positive for a clockwise run.
+  double winding = 0.0;
+  for (std::size_t index = 0; index < vertices_.size(); ++index) {
+    const CRedlinePoint from = vertices_[index];
+    const CRedlinePoint to = vertices_[(index + 1) % vertices_.size()];
+    winding += from.x * to.y - to.x * from.y;
+  }
+  return winding > 0.0;
+}
+
+// A chain of one vertex is picked at that vertex, as a link without length.
 std::optional<std::size_t> CRedlineChain::LinkAt(Point point) const {
-  for (std::size_t index = 0; index + 1 < vertices_.size(); ++index) {
-    if (IsNearSegment(point, Vertex(index), Vertex(index + 1))) return index;
+  if (vertices_.empty()) return std::nullopt;
+  const std::size_t last = vertices_.size() - 1;
+  for (std::size_t index = 0; index < std::max<std::size_t>(last, 1); ++index) {
+    if (IsNearSegment(point, Vertex(index), Vertex(std::min(index + 1, last)))) return index;
   }
   return std::nullopt;
 }
 
 bool CRedlineChain::HitGrip(Point point) {
   const std::size_t link = LinkAt(point).value();
-  draggedVertex_ = IsNearGrip(point, Vertex(link)) ? link : link + 1;
+  const std::size_t next = std::min(link + 1, vertices_.size() - 1);
+  draggedVertex_ = IsNearGrip(point, Vertex(link)) ? link : next;
   return IsNearGrip(point, Vertex(draggedVertex_));
 }
 
 void CRedlineChain::DragGrip(Point point, CDC& dc) {
+  CRedlinePoint& vertex = vertices_[draggedVertex_];
+  const CRedlinePoint moved = FromDevice(point);
+  if (HeedsWinding()) {
+    const bool clockwise = IsClockwise();
+    const CRedlinePoint before = std::exchange(vertex, moved);
+    const bool turnsOver = IsClockwise() != clockwise;
+    vertex = before;
+    // Every scallop changes sides.
+    if (turnsOver) return Redraw(dc, [&] { vertex = moved; });
+  }
   InvertAroundDraggedVertex(dc);
-  vertices_[draggedVertex_] = FromDevice(point);
+  vertex = moved;
   InvertAroundDraggedVertex(dc);
 }
 
@@ -127,15 +158,18 @@ void CRedlineChain::Write(ByteWriter& file) const {
   file.U32(Color());
 }
 
-void CRedlineLeader::DrawLink(CDC& dc, std::size_t index, Point from, Point to,
-                              ColorRef color) const {
+void CRedlineLeader::DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color,
+                              bool) const {
   if (index == 0) DrawArrowhead(dc, from, to, color);
   DrawSegment(dc, from, to);
 }
 
-void CRedlinePolyline::DrawLink(CDC& dc, std::size_t, Point from, Point to, ColorRef) const {
-  if (cloud_) return DrawScallop(dc, from, to);
-  DrawSegment(dc, from, to);
+// Going right, a scallop bulges downwards: out of a figure that runs round counterclockwise.
+void CRedlinePolyline::DrawLink(CDC& dc, std::size_t, Point from, Point to, ColorRef,
+                                bool clockwise) const {
+  if (!cloud_) return DrawSegment(dc, from, to);
+  if (clockwise) return DrawScallop(dc, to, from);
+  DrawScallop(dc, from, to);
 }
 
 }  // namespace korvo

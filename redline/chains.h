@@ -24,8 +24,12 @@ class CRedlineChain : public CRedlineObject {
   void Write(ByteWriter& file) const override;
 
  private:
-  // The stretch that starts at the vertex `index`, with the pen selected.
-  virtual void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color) const = 0;
+  // The stretch that starts at the vertex `index`, with the pen selected. `clockwise` is how the
+  // chain runs round; while it is built, it counts as counterclockwise.
+  virtual void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color,
+                        bool clockwise) const = 0;
+  // Whether the picture depends on which way the chain runs round.
+  virtual bool HeedsWinding() const { return false; }
 
   void Paint(CDC& dc, ColorRef color) const override;
   void Stretch(Point point, CDC& dc) override;
@@ -35,6 +39,8 @@ class CRedlineChain : public CRedlineObject {
   void Shift(double across, double down) override;
 
   Point Vertex(std::size_t index) const { return ToDevice(vertices_[index]); }
+  // As the screen shows it, closed by a link from the last vertex to the first.
+  bool IsClockwise() const;
   std::optional<std::size_t> LinkAt(Point point) const;
   // The links between two vertices.
   void DrawLinks(CDC& dc, std::size_t first, std::size_t last, ColorRef color) const;
@@ -54,10 +60,12 @@ class CRedlineLeader final : public CRedlineChain {
   RedlineType GetType() const override { return RedlineType::kLeader; }
 
  private:
-  void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color) const override;
+  void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color,
+                bool clockwise) const override;
 };
 
-// As a free-hand cloud it has a scallop for every link, but is still picked on the straight chords.
+// As a free-hand cloud it has a scallop for every link, bulging out of the figure whichever way it
+// was drawn, but is still picked on the straight chords.
 class CRedlinePolyline final : public CRedlineChain {
  public:
   CRedlinePolyline(const CDrawingState& owner, ColorRef color, bool cloud)
@@ -68,7 +76,9 @@ class CRedlinePolyline final : public CRedlineChain {
   }
 
  private:
-  void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color) const override;
+  void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color,
+                bool clockwise) const override;
+  bool HeedsWinding() const override { return cloud_; }
 
   bool cloud_;
 };

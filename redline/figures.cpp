@@ -123,9 +123,11 @@ int PixelDistance(Point from, Point to) {
   return TruncateToPixel(std::sqrt(SquaredDistance(from, to) + 0.5));
 }
 
-// Within 2 pixels of a level or upright segment, and 2.83 of a diagonal one.
+// Within 2 pixels of a level or upright segment, and 2.83 of a diagonal one. A segment without
+// length has the reach of a level one all round.
 bool IsNearSegment(Point point, Point from, Point to) {
-  if (from == to) return false;
+  constexpr double kReach = 2.0;
+  if (from == to) return SquaredDistance(from, point) < kReach * kReach;
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
   const double squaredLength = dx * dx + dy * dy;
@@ -134,7 +136,7 @@ bool IsNearSegment(Point point, Point from, Point to) {
   const double ex = from.x + t * dx - point.x;
   const double ey = from.y + t * dy - point.y;
   const double span = std::abs(dx) + std::abs(dy);
-  return ex * ex + ey * ey < 4 * span * span / squaredLength;
+  return ex * ex + ey * ey < kReach * kReach * span * span / squaredLength;
 }
 
 bool IsNearGrip(Point point, Point grip) {

@@ -26,7 +26,7 @@ void DrawArrowhead(CDC& dc, Point tip, Point shaftEnd, ColorRef fill);
 
 int PixelDistance(Point from, Point to);
 
-// Never for a segment without length.
+// A segment without length is a point, still within reach.
 bool IsNearSegment(Point point, Point from, Point to);
 bool IsNearGrip(Point point, Point grip);
 

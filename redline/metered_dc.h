@@ -22,6 +22,9 @@ class CMeteredDC final : public CDC {
   void FillRect(const Rect& rect, ColorRef color) override;
   void InvertRect(const Rect& rect) override;
   void DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) override;
+  Rect TextExtent(std::string_view text, const TextAppearance& look) override {
+    return dc_.TextExtent(text, look);
+  }
 
  private:
   Point Within(Point point) const;

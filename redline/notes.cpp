@@ -42,14 +42,34 @@ void CRedlineText::SetNote(const RedlineNote& note) {
   note_.justification = note.justification;
 }
 
+// A press while the rectangle is still open means that its release went unseen: the rectangle
+// follows on to this press, and the next release asks for the text.
+bool CRedlineText::OnLButtonDown(Point point, CDC& dc) {
+  if (!firstClick_ || IsSelected()) return CRedlineRectangle::OnLButtonDown(point, dc);
+  Stretch(point, dc);
+  return false;
+}
+
 bool CRedlineText::OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) {
   if (!firstClick_) return CRedlineRectangle::OnLButtonUp(dc, prompts);
   OrderCorners();
   DrawXor(dc);
   firstClick_ = false;
   if (!AskForContent(prompts)) return false;
+  FitText(dc);
   Draw(dc);
   return true;
+}
+
+// A click without a drag places the text's top left corner.
+void CRedlineText::FitText(CDC& dc) {
+  const Rect bounds = Bounds();
+  const bool roomy = bounds.Width() > 2 * kTextInset && bounds.Height() > 2 * kTextInset;
+  if (roomy || note_.text.empty()) return;
+  const Rect extent = dc.TextExtent(note_.text, Look(Color(), Background()));
+  first_ = FromDevice({bounds.left, bounds.top});
+  second_ = FromDevice({bounds.left + extent.Width() + 2 * kTextInset,
+                        bounds.top + extent.Height() + 2 * kTextInset});
 }
 
 bool CRedlineText::AskForContent(CRedlinePrompts& prompts) {
@@ -66,12 +86,6 @@ bool CRedlineText::OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) {
   const std::optional<RedlineNote> note = prompts.AskForNote(RedlineNote(note_));
   if (note && !lifetime.expired()) Redraw(dc, [&] { SetNote(*note); });
   return false;
-}
-
-void CRedlineText::Deselect(CDC& dc) {
-  DrawXor(dc);
-  ClearSelection();
-  Draw(dc);
 }
 
 void CRedlineText::Erase(CDC& dc) const {
@@ -91,8 +105,12 @@ void CRedlineText::PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> back
   }
   if (note_.text.empty()) return;
   const Rect area{left + kTextInset, top + kTextInset, right - kTextInset, bottom - kTextInset};
+  dc.DrawText(note_.text, area, Look(color, background));
+}
+
+TextAppearance CRedlineText::Look(ColorRef color, std::optional<ColorRef> background) const {
   const std::uint32_t format = kTextFormat | static_cast<std::uint32_t>(note_.justification);
-  dc.DrawText(note_.text, area, {note_.font, color, background, format});
+  return {note_.font, color, background, format};
 }
 
 void CRedlineText::Read(ByteCursor& file) {
@@ -113,13 +131,17 @@ void CRedlineText::Write(ByteWriter& file) const {
   file.Write(note_.justification);
 }
 
+void CRedlineHyperlink::SetLink(std::string_view target) {
+  target_ = target.substr(0, kMaxTextLength);
+}
+
 bool CRedlineHyperlink::AskForContent(CRedlinePrompts& prompts) {
   const std::weak_ptr<void> lifetime = Lifetime();
   const std::optional<RedlineLink> link = prompts.AskForLink();
   if (lifetime.expired()) return false;
   if (link) {
     SetNote({link->text, link->font});
-    target_ = link->location;
+    SetLink(link->location);
   }
   return true;
 }

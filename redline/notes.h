@@ -18,9 +18,9 @@ class CRedlineText : public CRedlineRectangle {
   void SetText(std::string_view text);
 
   RedlineType GetType() const override { return RedlineType::kText; }
+  bool OnLButtonDown(Point point, CDC& dc) override;
   bool OnLButtonUp(CDC& dc, CRedlinePrompts& prompts) override;
   bool OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts) override;
-  void Deselect(CDC& dc) override;
   void Erase(CDC& dc) const override;
   void Read(ByteCursor& file) override;
   void Write(ByteWriter& file) const override;
@@ -40,19 +40,24 @@ class CRedlineText : public CRedlineRectangle {
   void Undraw(CDC& dc) const override { Paint(dc, Background()); }
 
   void PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> background) const;
+  TextAppearance Look(ColorRef color, std::optional<ColorRef> background) const;
+  // Gives a note that has no room inside its outline the size of its text.
+  void FitText(CDC& dc);
 
   RedlineNote note_;
   std::shared_ptr<void> lifetime_ = std::make_shared<bool>();
 };
 
-// A note that leads somewhere. The redline file has no place for the target.
+// A note that leads somewhere. The redline file keeps the target apart from the note's record.
 class CRedlineHyperlink final : public CRedlineText {
  public:
   using CRedlineText::CRedlineText;
 
   RedlineType GetType() const override { return RedlineType::kHyperlink; }
-  bool IsLinkAt(Point point) const override { return IsHit(point); }
+  // An area that leads nowhere, as when its dialog was cancelled, is no link to follow.
+  bool IsLinkAt(Point point) const override { return !target_.empty() && IsHit(point); }
   std::string GetLink() const override { return target_; }
+  void SetLink(std::string_view target);
 
  private:
   bool AskForContent(CRedlinePrompts& prompts) override;

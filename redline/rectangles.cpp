@@ -28,8 +28,11 @@ void CRedlineRectangle::Finish(CDC& dc) {
   CRedlineTwoPoint::Finish(dc);
 }
 
+// The corners of a script's or a file's object may lie either way round.
 bool CRedlineRectangle::IsHit(Point point) const {
-  return IsBetween(point.x, First().x, Second().x) && IsBetween(point.y, First().y, Second().y);
+  const Rect bounds = Bounds();
+  return IsBetween(point.x, bounds.left, bounds.right) &&
+         IsBetween(point.y, bounds.top, bounds.bottom);
 }
 
 bool CRedlineRectangle::HitGrip(Point point) {
@@ -75,10 +78,9 @@ void CRedlineBox::Paint(CDC& dc, ColorRef color) const {
 }
 
 bool CRedlineBox::IsHit(Point point) const {
-  const Point low = First();
-  const Point high = Second();
-  return (IsBetween(point.x, low.x, high.x) && IsOnEither(point.y, low.y, high.y)) ||
-         (IsBetween(point.y, low.y, high.y) && IsOnEither(point.x, low.x, high.x));
+  const auto [left, top, right, bottom] = Bounds();
+  return (IsBetween(point.x, left, right) && IsOnEither(point.y, top, bottom)) ||
+         (IsBetween(point.y, top, bottom) && IsOnEither(point.x, left, right));
 }
 
 // The rubber band already is the final picture.

@@ -5,7 +5,7 @@
 namespace korvo {
 
 // Markup whose two points are opposite corners. The mouse always leaves the first one at the top
-// left, which picking relies on.
+// left; scripts and files may give them either way round.
 class CRedlineRectangle : public CRedlineTwoPoint {
  public:
   using CRedlineTwoPoint::CRedlineTwoPoint;

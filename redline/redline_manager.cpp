@@ -329,4 +329,33 @@ bool CRedlineManager::Read(ByteCursor& file) {
   return file.Ok();
 }
 
+// Each target behind the position of its object in the section. Areas that lead nowhere are left
+// out, so a file without targets has the count 0, as files always had.
+void CRedlineManager::WriteLinks(ByteWriter& file) const {
+  ByteWriter links;
+  std::uint16_t count = 0;
+  for (std::size_t position = 0; position < entries_.size(); ++position) {
+    const std::string target = entries_[position].object->GetLink();
+    if (entries_[position].object->GetType() != RedlineType::kHyperlink || target.empty()) continue;
+    links.U16(static_cast<std::uint16_t>(position));
+    links.U16(static_cast<std::uint16_t>(target.size())).Text(target);
+    ++count;
+  }
+  file.Text(kLinksTag).U16(count).Bytes(links.View());
+}
+
+bool CRedlineManager::ReadLinks(ByteCursor& file, int first) {
+  if (AsText(file.Bytes(kLinksTag.size())) != kLinksTag) return false;
+  const int count = file.U16();
+  for (int index = 0; index < count; ++index) {
+    const std::size_t position = first + file.U16();
+    const std::string_view target = file.FixedText(file.U16());
+    const bool known = file.Ok() && position < entries_.size() &&
+                       entries_[position].object->GetType() == RedlineType::kHyperlink;
+    if (!known) return false;
+    static_cast<CRedlineHyperlink&>(*entries_[position].object).SetLink(target);
+  }
+  return file.Ok();
+}
+
 }  // namespace korvo

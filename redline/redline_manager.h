@@ -92,6 +92,11 @@ class CRedlineManager {
   static constexpr std::string_view kSectionTag = "RedLine Entities";
   void Write(ByteWriter& file) const;
   bool Read(ByteCursor& file);
+  // The file's trailer: where the hyperlink areas of the section lead. `first` is the number of
+  // objects that were stored before the section was read.
+  static constexpr std::string_view kLinksTag = "HyperLink Entities";
+  void WriteLinks(ByteWriter& file) const;
+  bool ReadLinks(ByteCursor& file, int first);
 
  private:
   struct CRedlineEntry {

@@ -60,9 +60,11 @@ bool CRedlineObject::HitTest(Point point, CDC& dc) {
   return true;
 }
 
+// Drawing over the inverted image would leave the figure inverted where it runs under a grip.
 void CRedlineObject::Deselect(CDC& dc) {
-  Draw(dc);
+  DrawXor(dc);
   ClearSelection();
+  Draw(dc);
 }
 
 void CRedlineObject::ClearSelection() {
@@ -75,11 +77,9 @@ void CRedlineObject::DrawXor(CDC& dc) const {
   Draw(dc);
 }
 
+// An image in a mode that heeds the pen's colour is taken back in the old colour.
 void CRedlineObject::SetColor(ColorRef color, CDC& dc) {
-  const ScopedMixMode inverting(dc, MixMode::kNot);
-  Draw(dc);
-  color_ = color;
-  Draw(dc);
+  Redraw(dc, [&] { color_ = color; });
 }
 
 void CRedlineObject::Print(CDC& dc) {

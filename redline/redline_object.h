@@ -45,7 +45,7 @@ class CRedlineObject {
   virtual void DrawXor(CDC& dc) const;
   // In the background colour.
   virtual void Erase(CDC& dc) const { Paint(dc, Background()); }
-  // The picture stays as it is.
+  // An inverted image takes the new colour; anything else on the screen stays as it is.
   void SetColor(ColorRef color, CDC& dc);
 
   // As paper shows it: the plain figure, in copy mode, without grips, whether it is selected or

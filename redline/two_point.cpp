@@ -14,6 +14,7 @@ void CRedlineTwoPoint::SetRect(Point first, Point second) {
 bool CRedlineTwoPoint::OnLButtonDown(Point point, CDC& dc) {
   if (IsSelected()) return false;
   if (firstClick_) {
+    Stretch(point, dc);  // the press need not come where the mouse was last seen
     Finish(dc);
     return true;
   }

@@ -181,4 +181,16 @@ std::optional<LogFont> CGdiDC::DeviceFont(const std::optional<LogFont>& font) co
   return scaled;
 }
 
+Rect CGdiDC::TextExtent(std::string_view text, const TextAppearance& look) {
+  Flush();
+  const std::optional<LogFont> deviceFont = DeviceFont(look.font);
+  const GdiObject<HFONT> font = deviceFont ? MakeFont(*deviceFont) : nullptr;
+  const ScopedDCState state(dc_);
+  if (font) SelectObject(dc_, font.get());
+  RECT area{};
+  const UINT format = (look.format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_CALCRECT;
+  DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &area, format);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
 }  // namespace korvo

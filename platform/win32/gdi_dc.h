@@ -44,6 +44,7 @@ class CGdiDC final : public CDC {
   void FillRect(const Rect& rect, ColorRef color) override;
   void InvertRect(const Rect& rect) override;
   void DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) override;
+  Rect TextExtent(std::string_view text, const TextAppearance& look) override;
 
  private:
   void RealizePen();

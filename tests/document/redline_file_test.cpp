@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "document/drawing_doc.h"
@@ -177,7 +178,9 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   object(106, false, 1.0).I16(0).U32(kRed).U8(1).I32(-13).I32(1).I32(2).I32(3).I32(700);
   file.Text("\x04\x05\x06\x07\x08\x09\x0A\x0B").FixedText("Arial", 32).I16(2);
   file.Text("Layers").I32(2).I16(7).U8(0).I16(0).I16(-3).U8(1).I16(1);
-  file.Text("HyperLink Entities").U16(0);
+  const std::string upToTheTrailer(AsText(file.View()));
+  // The hyperlink area's target, behind the position of its record.
+  file.Text("HyperLink Entities").U16(1).U16(9).U16(10).Text("there.html");
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
 
   // Everything in it is also read back.
@@ -185,10 +188,20 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   settings_ = {};
   backColor_.color = kWhite;
   Show(plan_);
-  EXPECT_EQ(Markup().GetLinkString(9), "");
+  EXPECT_EQ(Markup().GetLinkString(9), "there.html");
   std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   ASSERT_TRUE(document_.WriteRedlineFile());
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), AsText(file.View()));
+
+  // Files written before targets were kept read as they always did.
+  const std::string emptyTrailer = "HyperLink Entities" + std::string(2, '\0');
+  for (const std::string& earlier : {upToTheTrailer + emptyTrailer, upToTheTrailer}) {
+    document_.Close();
+    markupFolder_.Write("plan.rmf", earlier);
+    Show(plan_);
+    EXPECT_EQ(Markup().GetCount(), 11);
+    EXPECT_EQ(Markup().GetLinkString(9), "");
+  }
 }
 
 TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
@@ -256,16 +269,85 @@ TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
   EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
 }
 
+// A tile's record as the file lays it out.
+std::string TileRecord(const View& view) {
+  ByteWriter record;
+  record.Double(view.height).Double(view.center.x).Double(view.center.y).Point3(view.direction);
+  record.Point3(view.target).Double(view.lens).Double(view.frontClip).Double(view.backClip);
+  record.Double(view.twist).U16(view.perspective).Double(view.pan.x).Double(view.pan.y);
+  record.Double(view.aspect);
+  return std::string(AsText(record.View()));
+}
+
+TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
+  const std::function<void(View&)> breaks[] = {
+      [](View& view) { view.height = 0; },
+      [](View& view) { view.height = -10; },
+      [](View& view) { view.aspect = 0; },
+      [](View& view) { view.height = 1e-320; },  // too small to be divided by
+      [](View& view) { view.center.y = std::numeric_limits<double>::quiet_NaN(); },
+      [](View& view) {
+        view.perspective = true;
+        view.lens = 0;
+      },
+  };
+  const std::size_t tileStart =
+      std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
+      std::string_view("VPorts").size() + 4;
+  for (const auto& breakView : breaks) {
+    Show(plan_);
+    View& tile = State().tiles.GetAt(0).view;
+    const View loaded = tile;
+    View broken = loaded;
+    breakView(broken);
+    tile = broken;
+    State().namedViews = {{"GOOD", loaded, loaded.Width(), false},
+                          {"BROKEN", broken, broken.Width(), false}};
+    Markup().AddLine({0, 0}, {9, 9});
+    ASSERT_TRUE(document_.WriteRedlineFile());
+    std::string file = markupFolder_.Read("plan.rmf");
+    EXPECT_EQ(file.substr(tileStart, 130), TileRecord(loaded));
+    EXPECT_EQ(file.find("BROKEN"), std::string::npos);
+
+    document_.Close();
+    file.replace(tileStart, 130, TileRecord(broken));
+    markupFolder_.Write("plan.rmf", file);
+    Show(plan_);
+    EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
+    ASSERT_EQ(State().namedViews.size(), 1u);
+    EXPECT_EQ(Markup().GetCount(), 1);
+    document_.Close();
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+  }
+}
+
+TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
+  Show(plan_);
+  State().tiles.GetAt(0).view.height = 20;
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
+  State().layers.GetAt(1).flags = LayerRecord::kFrozen;
+  Markup().AddLine({0, 0}, {9, 9});
+  document_.Close();
+
+  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  EXPECT_EQ(Markup().GetCount(), 1);
+  EXPECT_EQ(State().namedViews.size(), 1u);
+  EXPECT_TRUE(State().layers.GetAt(1).IsFrozen());
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+}
+
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   const std::string whole = SaveOneLine();
   const std::size_t markupEnd = whole.find("Layers");
-  const std::size_t trailerStart = whole.find("HyperLink");  // which is never read
+  const std::size_t trailerStart = whole.find("HyperLink");  // which a file may go without
   for (std::size_t length = 1; length < whole.size(); ++length) {
     markupFolder_.Write("plan.rmf", whole.substr(0, length));
     Show(plan_);
     ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
     document_.Close();
-    if (length >= trailerStart) {
+    if (length == trailerStart) {
       ASSERT_THAT(Files(), ElementsAre("plan.rmf")) << length;
       continue;
     }
@@ -281,17 +363,16 @@ TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
   EXPECT_EQ(Markup().GetCount(), 0);
   Markup().AddBox({0, 0}, {9, 9});
   document_.Close();
-  const std::string forOneTile = markupFolder_.Read("plan.rmf");
+  const std::string withABox = markupFolder_.Read("plan.rmf");
 
-  settings_.openWithRedline = true;
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  Show(plan_);
   EXPECT_EQ(Markup().GetCount(), 0);
   document_.WriteRedlineFile();
   Markup().AddCircle({0, 0}, 9);
   document_.Close();
 
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), unread);
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), forOneTile);
+  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), withABox);
   EXPECT_EQ(Files().size(), 3u);
 }
 
@@ -338,7 +419,7 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
   Show(plan_);
   Markup().DeleteAll();
   ASSERT_TRUE(document_.WriteRedlineCopy());
-  State().namedViews.push_back({"DOOR", {}, 1, false});
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 1, false});
   settings_.openWithRedline = false;
   Show(plan_);
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
@@ -443,6 +524,22 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
     std::filesystem::remove(markupFolder_.PathOf(name));
   }
   EXPECT_GT(drawings, 0);
+}
+
+TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
+  const std::pair<const char*, const char*> names[] = {
+      {"plan", "plan.rmg"},
+      {"x.dw", "x.rmg"},
+      {"site.v2.dxf", "site.v2.rmg"},
+      {"hall.dwg", "hall.rmg"},  // which is also its redline file
+  };
+  for (const auto& [drawing, copy] : names) {
+    Show(drawings_.Write(drawing, Plan().Ascii()));
+    Markup().AddLine({0, 0}, {9, 9});
+    ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
+    EXPECT_THAT(markupFolder_.Read(copy), testing::HasSubstr("RedLine Entities")) << drawing;
+    document_.Close();
+  }
 }
 
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {

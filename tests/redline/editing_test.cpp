@@ -126,6 +126,23 @@ TEST_P(EveryType, IsRecolouredAndDeletedWhileSelected) {
   EXPECT_THAT(Uncancelled(dc_.Strokes()), IsEmpty());
 }
 
+TEST_P(EveryType, TakesANewColourWithoutAGhostWhileItIsBuiltOrSelected) {
+  markup_->BeginNew(GetParam().type, dc_);
+  markup_->OnLButtonDown(kFrom, dc_);
+  markup_->OnMouseMove(kTo, true, dc_);
+  markup_->SetColor(kBlue, dc_);
+  markup_->OnMouseMove({220, 150}, true, dc_);
+  PutToolDown();
+  EXPECT_THAT(Uncancelled(dc_.Strokes()), IsEmpty());
+
+  BuildAlone();
+  markup_->SelectAt(GetParam().body, dc_);
+  dc_.Clear();
+  markup_->DrawAll(dc_);
+  markup_->SetColor(kRed, dc_);
+  EXPECT_THAT(Uncancelled(dc_.Strokes()), UnorderedElementsAreArray(Uncancelled(Picture())));
+}
+
 TEST_P(EveryType, ComesBackFromItsRecordButNotFromAPartOfIt) {
   markup_->SetColor(kBlue, dc_);
   BuildAlone();
@@ -179,7 +196,25 @@ TEST_F(Editing, AMiddleVertexTakesBothItsScallopsAlong) {
   markup_->SelectAt({100, 20}, dc_);
   Drag({100, 20}, {130, 5});
   EXPECT_THAT(Uncancelled(dc_.Strokes()), UnorderedElementsAreArray(Uncancelled(Picture())));
-  EXPECT_THAT(Picture().at(1).points, testing::ElementsAre(Point{130, 5}, Point{150, 90}));
+  // The cloud runs clockwise, so its scallops are drawn from the later vertex back.
+  EXPECT_THAT(Picture().at(1).points, testing::ElementsAre(Point{150, 90}, Point{130, 5}));
+}
+
+TEST_F(Editing, AFreehandCloudIsBuiltAndTurnedOverWithoutAGhost) {
+  markup_->BeginNew(RedlineType::kFreehandCloud, dc_);
+  for (const Point corner : {Point{100, 100}, Point{300, 100}, Point{300, 300}}) {
+    Click(corner);
+  }
+  // The press comes before the mouse is seen there.
+  markup_->OnLButtonDown({200, 250}, dc_);
+  EXPECT_EQ(markup_->OnLButtonDblClk(dc_, prompts_), 0);
+  EXPECT_THAT(Uncancelled(dc_.Strokes()), IsEmpty());
+
+  markup_->SelectAt({300, 300}, dc_);
+  dc_.Clear();
+  markup_->DrawAll(dc_);
+  Drag({300, 300}, {50, 50});  // now it runs round the other way
+  EXPECT_THAT(Uncancelled(dc_.Strokes()), UnorderedElementsAreArray(Uncancelled(Picture())));
 }
 
 TEST_F(Editing, AScriptMayTakeAwayTheVertexBeingDragged) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/redline/markup_fixture.h"
@@ -75,6 +76,37 @@ TEST_F(Figures, ACloudIsTenJoinedScallopsThatBulgeOutwards) {
   }
 }
 
+// The middle of the arc that runs counterclockwise, as the screen shows it, from its start to its
+// end.
+Point2D Crown(const Stroke& arc) {
+  const Rect& bounds = *arc.rect;
+  const Point2D center{(bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0};
+  const Point2D start{arc.points[0].x - center.x, arc.points[0].y - center.y};
+  const Point2D end{arc.points[1].x - center.x, arc.points[1].y - center.y};
+  // With y downwards, a quarter turn counterclockwise takes (x, y) to (y, -x).
+  const double side = start.y * end.x - start.x * end.y > 0 ? 1.0 : -1.0;
+  const Point2D middle{start.x / std::hypot(start.x, start.y) + end.x / std::hypot(end.x, end.y),
+                       start.y / std::hypot(start.x, start.y) + end.y / std::hypot(end.x, end.y)};
+  const double scale = side * bounds.Width() / 2.0 / std::hypot(middle.x, middle.y);
+  return {center.x + scale * middle.x, center.y + scale * middle.y};
+}
+
+TEST_F(Figures, AFreehandCloudBulgesOutwardsWhicheverWayItWasDrawn) {
+  std::vector<Point> square = {{100, 100}, {300, 100}, {300, 300}, {100, 300}, {100, 100}};
+  for (const char* way : {"clockwise", "counterclockwise"}) {
+    markup_->DeleteAll();
+    markup_->AddFreehandCloud(square);
+    const std::vector<Stroke> arcs = Picture();
+    ASSERT_EQ(arcs.size(), 4u) << way;
+    for (const Stroke& arc : arcs) {
+      const Point2D crown = Crown(arc);
+      const bool outside = crown.x < 99 || crown.x > 301 || crown.y < 99 || crown.y > 301;
+      EXPECT_TRUE(outside) << way << " " << crown.x << ", " << crown.y;
+    }
+    std::reverse(square.begin(), square.end());
+  }
+}
+
 TEST_F(Figures, ArcsLargerThanAnyPageAreLeftOut) {
   Resize({0, 0, 1, 1});
   markup_->AddCircle({0, 0}, 30000);
@@ -103,10 +135,27 @@ TEST_F(Figures, ArePickedWithinTheirTolerances) {
       {[&] {
          markup_->AddLine({7, 7}, {7, 7});
        },
-       {},
-       {{7, 7}}},
+       {{7, 7}, {8, 8}},
+       {{9, 7}, {7, 5}}},
+      {[&] {
+         const Point vertex[] = {{30, 30}};
+         markup_->AddPolyLine(vertex);
+       },
+       {{31, 29}},
+       {{32, 30}}},
+      {[&] {
+         const Point twice[] = {{30, 30}, {30, 30}};
+         markup_->AddLeader(twice);
+       },
+       {{30, 31}},
+       {{30, 28}}},
       {[&] {
          markup_->AddBox({10, 10}, {90, 90});
+       },
+       {{8, 11}, {91, 50}},
+       {{50, 12}, {7, 10}}},
+      {[&] {
+         markup_->AddBox({90, 90}, {10, 10});
        },
        {{8, 11}, {91, 50}},
        {{50, 12}, {7, 10}}},
@@ -115,6 +164,16 @@ TEST_F(Figures, ArePickedWithinTheirTolerances) {
        },
        {{50, 50}, {92, 8}},
        {{93, 50}}},
+      {[&] {
+         markup_->AddHighlight({90, 10}, {10, 90});
+       },
+       {{50, 50}, {92, 8}},
+       {{93, 50}}},
+      {[&] {
+         markup_->AddText({90, 90}, {10, 10}, "Right to left");
+       },
+       {{50, 50}, {8, 92}},
+       {{50, 93}}},
       {[&] {
          markup_->AddCircle({100, 100}, 20);
        },

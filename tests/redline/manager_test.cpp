@@ -111,6 +111,31 @@ TEST_F(Manager, KeepsWhatItReadBeforeADamagedRecord) {
   EXPECT_FALSE(ReadLineAnd(ByteWriter().I16(101).Zeros(36), "Redline Entities"));
 }
 
+TEST_F(Manager, GivesStoredTargetsOnlyToTheHyperlinkAreasItRead) {
+  ByteWriter area;
+  area.I16(110).Zeros(32).I16(0).U32(kRed).U8(0).I16(0);
+  const auto readTrailer = [&](const ByteWriter& links) {
+    EXPECT_TRUE(ReadLineAnd(area));
+    ByteWriter trailer;
+    trailer.Text("HyperLink Entities").Bytes(links.View());
+    ByteCursor file(trailer.View());
+    return markup_->ReadLinks(file, 0);
+  };
+  EXPECT_TRUE(readTrailer(ByteWriter().U16(1).U16(1).U16(4).Text("a.js")));
+  EXPECT_EQ(markup_->GetLinkString(1), "a.js");
+
+  const ByteWriter strays[] = {
+      ByteWriter().U16(1).U16(0).U16(4).Text("a.js"),  // a line
+      ByteWriter().U16(1).U16(2).U16(4).Text("a.js"),  // beyond the section
+      ByteWriter().U16(1).U16(1).U16(40).Text("a.js"),
+  };
+  for (const ByteWriter& links : strays) {
+    EXPECT_FALSE(readTrailer(links));
+    EXPECT_EQ(markup_->GetLinkString(0), "");
+    EXPECT_EQ(markup_->GetLinkString(1), "");
+  }
+}
+
 TEST_F(Manager, TamesTheFontAndFormatOfAStoredNote) {
   ByteWriter note;
   note.I16(106).Zeros(32).I16(1).Text("x").U32(kRed).U8(1);

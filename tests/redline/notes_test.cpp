@@ -23,16 +23,43 @@ TEST_F(Notes, ShowOnlyTheirTextInsideTheDraggedRectangle) {
   EXPECT_EQ(picture[0].look.background, kWhite);
 }
 
-TEST_F(Notes, AreStoredEmptyWhenTheDialogIsCancelledOrTheReleaseIsMissed) {
+TEST_F(Notes, AreStoredEmptyWhenTheDialogIsCancelled) {
   prompts_.note.reset();
   EXPECT_EQ(Build(RedlineType::kText, {10, 10}, {90, 90}), 0);
   EXPECT_THAT(Picture(), IsEmpty());
+  EXPECT_TRUE(Picks({50, 50}));
+}
 
+TEST_F(Notes, AskForTheirTextAtTheNextReleaseWhenOneWentUnseen) {
+  markup_->BeginNew(RedlineType::kText, dc_);
   markup_->OnLButtonDown({200, 200}, dc_);
   markup_->OnMouseMove({300, 300}, true, dc_);
-  EXPECT_EQ(markup_->OnLButtonDown({300, 300}, dc_), 1);
-  EXPECT_EQ(prompts_.notesShown.size(), 1u);
-  EXPECT_TRUE(Picks({50, 50}) && Picks({250, 250}));
+  EXPECT_EQ(markup_->OnLButtonDown({320, 330}, dc_), kErrorGeneral);
+  EXPECT_THAT(prompts_.notesShown, IsEmpty());
+  EXPECT_EQ(markup_->OnLButtonUp(dc_, prompts_), 0);
+  EXPECT_THAT(Uncancelled(dc_.Strokes()), IsEmpty());
+  EXPECT_EQ(Picture().at(0).text, "Check this");
+  EXPECT_EQ(Picture().at(0).rect, (Rect{202, 202, 318, 328}));
+}
+
+TEST_F(Notes, PlacedByAClickTakeTheSizeOfTheirText) {
+  // The recording surface gives a character 8 by 16 pixels, or half the font's height by all of it.
+  const LogFont large{.height = -30};
+  const std::pair<RedlineNote, Rect> notes[] = {
+      {{"Check this"}, {102, 52, 182, 68}},
+      {{"Too\nnarrow", large}, {102, 52, 192, 112}},
+  };
+  for (const auto& [note, area] : notes) {
+    markup_->DeleteAll();
+    prompts_.note = note;
+    markup_->BeginNew(RedlineType::kText, dc_);
+    Click({100, 50});
+    EXPECT_EQ(Picture().at(0).rect, area) << note.text;
+  }
+  prompts_.link = RedlineLink{"Details"};
+  markup_->BeginNew(RedlineType::kHyperlink, dc_);
+  Click({100, 50});
+  EXPECT_EQ(Picture().at(1).rect, (Rect{102, 52, 158, 68}));
 }
 
 TEST_F(Notes, ALinkIsEditedAsANoteAndKeepsItsTarget) {
@@ -49,6 +76,10 @@ TEST_F(Notes, ALinkIsEditedAsANoteAndKeepsItsTarget) {
   EXPECT_EQ(markup_->GetLinkString(1), "details.html");
   EXPECT_EQ(markup_->GetLinkString(kErrorGeneral), "");
   EXPECT_EQ(markup_->GetCount(), 2);
+
+  prompts_.link.reset();
+  Build(RedlineType::kHyperlink, {300, 300}, {350, 350});
+  EXPECT_EQ(markup_->FindLinkAt({320, 320}), kErrorGeneral);
 }
 
 TEST_F(Notes, SurviveWhateverAHostDoesWhileTheirDialogIsOpen) {

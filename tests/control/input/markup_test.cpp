@@ -67,6 +67,45 @@ TEST_F(MarkupTest, ADraggedHighlightLeavesNoGhost) {
   EXPECT_EQ(host_.Screenshot().At(145, 45), kBlack);
 }
 
+TEST_F(MarkupTest, RubberImagesLeaveNoGhost) {
+  const auto leavesNoGhost = [this] {
+    const CPicture shown = host_.Screenshot();
+    return shown == host_.Repaint();
+  };
+  Choose(ID_REDLINE_LINE);
+  Drag({40, 40}, {200, 120});
+  Mouse(WM_MOUSEMOVE, {260, 160});
+  Click({260, 160});
+  EXPECT_TRUE(leavesNoGhost());
+
+  // A press need not come where the mouse was last seen.
+  Choose(ID_REDLINE_POLYLINE);
+  Click({40, 200});
+  Mouse(WM_MOUSEMOVE, {120, 260});
+  Mouse(WM_LBUTTONDOWN, {160, 220}, MK_LBUTTON);
+  Mouse(WM_LBUTTONUP, {160, 220});
+  DoubleClick({200, 260});
+  EXPECT_TRUE(leavesNoGhost());
+
+  Choose(ID_REDLINE_CIRCULAR_CLOUD);
+  Click({200, 150});
+  Mouse(WM_MOUSEMOVE, {260, 150});
+  host_.Call(L"SetRedLiningColor", {long{kBlue}});
+  Click({270, 150});
+  EXPECT_TRUE(leavesNoGhost());
+
+  // Selected, and then deselected by a click beside it.
+  // Selecting rubs out the drawing beneath until the next paint, which comes first here.
+  Choose(ID_REDLINE_EDIT);
+  Click({200, 80});
+  EXPECT_THAT(Fired(kSelectedRedLiningEvent), ElementsAre(std::vector<long>{2}));
+  host_.Repaint();
+  host_.Call(L"SetRedLiningColor", {long{kRed}});
+  EXPECT_TRUE(leavesNoGhost());
+  Click({390, 290});
+  EXPECT_TRUE(leavesNoGhost());
+}
+
 TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   Choose(ID_REDLINE_NOTES);
   robot_.Expect("RedLine Text", [](const Dialog& dialog) {
@@ -92,6 +131,37 @@ TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   WriteProfileStringA("KorvoFarlook32", "RMGSAVEDIR", plan_.c_str());
   robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Error in saving Redline information");
   Choose(ID_REDLINE_SAVE);
+}
+
+TEST_F(MarkupTest, SaveWithoutAFolderForCopiesPutsTheCopyWithTheRedlineFiles) {
+  WriteProfileStringA("KorvoFarlook32", "RMGSAVEDIR", nullptr);
+  host_.Call(L"AddRedLine", {20, 250, 200, 250});
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
+  Choose(ID_REDLINE_SAVE);
+  EXPECT_THAT(folder_.Read("plan.rmg"), HasSubstr("RedLine Entities"));
+
+  // A folder for redline files that is named without a value is the default one.
+  const char* const kCopy = "C:\\Temp\\annex.rmg";
+  DeleteFileA(kCopy);
+  WriteProfileStringA("Korvo", "RMGDIR", "");
+  EXPECT_EQ(host_.Open(folder_.Write("annex", Plan().Ascii())), 0);
+  robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
+  Choose(ID_REDLINE_SAVE);
+  EXPECT_NE(GetFileAttributesA(kCopy), INVALID_FILE_ATTRIBUTES);
+  host_.Release();
+  DeleteFileA(kCopy);
+  DeleteFileA("C:\\Temp\\annex");
+}
+
+TEST_F(MarkupTest, ANotePlacedByAClickShowsItsText) {
+  Choose(ID_REDLINE_NOTES);
+  robot_.Expect("RedLine Text", [](const Dialog& dialog) {
+    dialog.Type(IDC_NOTE_TEXT, "Too narrow");
+    dialog.Click(IDOK);
+  });
+  Click({40, 40});
+  PutToolDown();
+  EXPECT_GT(host_.Repaint().Count(kRed), 20);
 }
 
 TEST_F(MarkupTest, ANoteStaysWithItsDrawingWhenTheHostNamesAnotherMeanwhile) {
@@ -125,6 +195,19 @@ TEST_F(MarkupTest, ALinkShowsTheHandAndLeadsToItsDrawing) {
   Click({100, 40});
   EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
   EXPECT_TRUE(host_.PumpUntil([&] { return host_.Call(L"GetBlockCount") == 0; }));
+}
+
+TEST_F(MarkupTest, ALinkReadBackFromTheRedlineFileStillLeadsToItsDrawing) {
+  const std::string next = folder_.Write("next.dxf", DxfBuilder().Line({0, 0}, {1, 1}).Ascii());
+  AddLink(next);
+  EXPECT_EQ(host_.Call(L"SaveRedline"), 1);
+  host_.Put(L"OpenWithRedline", true);
+  EXPECT_EQ(host_.Open(folder_.Write("other.dxf", Plan().Ascii())), 0);
+  EXPECT_EQ(host_.Open(plan_), 0);
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
+
+  Click({100, 40});
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
 }
 
 TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
