@@ -58,6 +58,15 @@ TEST_F(Dxf13, BlocksArePairedWithTheirTableEntriesByName) {
   EXPECT_EQ(Tables().blocks.GetCount(), 2);
 }
 
+TEST_F(Dxf13, ARecordOutsideEveryBlockIsPassedOver) {
+  dxf_.BeginBlock("DOOR").Circle({}, 1).EndBlock().Insert("DOOR");
+  std::string file = dxf_.Ascii();
+  file.insert(file.find("0\r\nBLOCK\r"), "0\nLINE\n8\nWALLS\n");
+
+  ASSERT_TRUE(Read(file));
+  EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+CIRCLE", "+ENDBLK", "ENDBLK"));
+}
+
 TEST_F(Dxf13, VerticesGetTheirHeightsAndFacesTheirFourthCorner) {
   dxf_.Polyline({{1, 1}}, {{10, Point3D{0, 0, 3}}}).Polyline({{1, 1, 5}}, {{70, 8}});
   dxf_.Entity("POLYLINE", {{70, 64}}).Entity("VERTEX", {{70, 128}, {71, 5}, {72, -6}, {73, 7}});
