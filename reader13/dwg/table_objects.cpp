@@ -179,13 +179,15 @@ void ReadRecord(CObjectReader& in, MlineStyleRecord& style) {
 
 void ReadRecord(CObjectReader& in, BlockHeader& header) {
   CR13BlockEntry& entry = header.entry;
-  ReadEntryHead(in, entry.record);
-  in.Advance(2);  // anonymous; has attributes
-  const bool attached = in.ReadBit();
-  const bool overlaid = in.ReadBit();
-  const bool external = attached || overlaid;
-  if (external) entry.begin.blockFlags |= BlockRecord::kExternalReference;
-  if (overlaid) entry.begin.blockFlags |= BlockRecord::kOverlay;
+  BlockRecord& record = entry.record;
+  ReadEntryHead(in, record);
+  ReadFlag(in, BlockRecord::kAnonymous, record);
+  ReadFlag(in, BlockRecord::kHasAttributes, record);
+  ReadFlag(in, BlockRecord::kExternalReference, record);
+  if (in.ReadBit()) record.flags |= BlockRecord::kExternalReference | BlockRecord::kOverlay;
+  const bool external = (record.flags & BlockRecord::kExternalReference) != 0;
+  // The BLOCK entity of a DXF file has the same flags.
+  entry.begin.blockFlags = record.flags;
   entry.begin.name = entry.begin.name2 = entry.record.name;
   entry.begin.basePoint = in.Read3BitDouble();
   entry.begin.elevation = entry.begin.basePoint.z;

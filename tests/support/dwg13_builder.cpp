@@ -196,6 +196,7 @@ std::uint64_t Dwg13Builder::BeginBlock(const std::string& name, Point3D base) {
   current_ = &blocks_.emplace_back();
   Name(*current_, name);
   current_->base = base;
+  current_->anonymous = name.starts_with('*');
   return current_->handle;
 }
 
@@ -266,7 +267,11 @@ void Dwg13Builder::SaveAgain() {
 
 Dwg13Object Dwg13Builder::HeaderOf(const Block& block) {
   const bool external = !block.path.empty();
-  BitWriter fields = EntryHead(block.name).Bits(0, 2).Bit(external).Bit(block.overlay);
+  const bool hasAttributes =
+      std::any_of(block.entities.begin(), block.entities.end(),
+                  [](const Dwg13Object& entity) { return entity.type == ObjectType::kAttdef; });
+  BitWriter fields = EntryHead(block.name).Bit(block.anonymous).Bit(hasAttributes);
+  fields.Bit(external).Bit(block.overlay);
   Dwg13Object header =
       NewObject(ObjectType::kBlockHeader, block.handle, fields.Point(block.base).Text(block.path));
   header.references = {0, block.handle + 1};
