@@ -39,6 +39,14 @@ inline bool IsPaperSpace(const CR13BlockEntry& entry) {
   return EqualsNoCase(entry.record.name, kPaperSpaceName);
 }
 
+// A drawing that had several sheets keeps the others as "*PAPER_SPACE0" and on. They are no
+// blocks, and release 13 shows only its own paper space.
+inline bool IsOtherPaperSpace(const CR13BlockEntry& entry) {
+  const std::string_view name = entry.record.name;
+  return !IsPaperSpace(entry) &&
+         EqualsNoCase(name.substr(0, kPaperSpaceName.size()), kPaperSpaceName);
+}
+
 // Whether the record belongs to the POLYLINE or INSERT before it.
 inline bool IsSubEntity(const EntityRecord& record) {
   return record.kind == EntityKind::kVertex || record.kind == EntityKind::kAttrib ||

@@ -33,7 +33,6 @@ class CObjectScan {
  private:
   std::optional<DwgObject> Next();
   std::optional<DwgObject> NextIf(ObjectType type);
-  std::optional<DwgEntity> Convert(const DwgObject& object);
   void ReadBlockContents(CR13BlockEntry& entry);
   void AddFirstCopy(BlockHeader header);
   std::size_t PutBlock(CR13BlockEntry entry);
@@ -75,12 +74,6 @@ std::optional<DwgObject> CObjectScan::NextIf(ObjectType type) {
   return std::nullopt;
 }
 
-std::optional<DwgEntity> CObjectScan::Convert(const DwgObject& object) {
-  std::optional<DwgEntity> entity = ConvertEntity(object);
-  if (!entity && IsEntityType(object.type)) contents_.damaged = true;
-  return entity;
-}
-
 // Other programs write all control objects or all block headers first.
 bool CObjectScan::StartsWithWholeBlock() {
   const std::size_t start = position_;
@@ -113,7 +106,7 @@ void CObjectScan::ReadBlockHeaders() {
 
 void CObjectScan::ReadBlockContents(CR13BlockEntry& entry) {
   while (const std::optional<DwgObject> object = Next()) {
-    if (std::optional<DwgEntity> entity = Convert(*object)) {
+    if (std::optional<DwgEntity> entity = ConvertEntity(*object)) {
       if (object->type == ObjectType::kBlock) {
         ApplyBlockEntity(*entity->record, entry);
       } else {
@@ -183,7 +176,7 @@ void CObjectScan::ScanObject(const DwgObject& object) {
     std::optional<BlockHeader> header = ReadBlockHeader(object);
     if (header) return ScanBlockHeader(std::move(*header));
     contents_.damaged = true;
-  } else if (std::optional<DwgEntity> entity = Convert(object)) {
+  } else if (std::optional<DwgEntity> entity = ConvertEntity(object)) {
     if (object.type == ObjectType::kBlock) return OpenBlock(*entity->record);
     if (object.type != ObjectType::kEndBlock) return Place(std::move(*entity));
     if (openBlock_) contents_.blocks[*openBlock_].contents.push_back(std::move(*entity));
@@ -242,6 +235,7 @@ Space* CObjectScan::SpaceOf(const DwgEntity& entity) {
 }
 
 DwgContents CObjectScan::Take() {
+  std::erase_if(contents_.blocks, IsOtherPaperSpace);
   contents_.modelSpace = modelSpace_.Take();
   contents_.paperSpace = paperSpace_.Take();
   return std::move(contents_);
