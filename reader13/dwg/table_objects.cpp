@@ -153,6 +153,17 @@ void ReadRecord(CObjectReader& in, DimStyleRecord& style) {
   ReadFields(in, kDimensionSizesAndNames<DimStyleRecord>, style);
 }
 
+// The entry is named by the viewport's number.
+void ReadRecord(CObjectReader& in, ViewportEntry& entry) {
+  TableRecord head;
+  ReadEntryHead(in, head);
+  entry.handle = head.handle;
+  entry.id = static_cast<std::int16_t>(ParseInteger(head.name));
+  entry.on = in.ReadBit();
+  ReadEntryHandles(in);
+  entry.viewport = in.ReadReference();
+}
+
 // A DWG file has three pairs of these flags the other way round.
 std::uint16_t ConvertMlineStyleFlags(unsigned stored) {
   using Style = MlineStyleRecord;
@@ -228,7 +239,7 @@ bool DecodeVport(const DwgObject& object, DwgTables& tables) {
 }  // namespace
 
 bool IsTableRecordType(ObjectType type) {
-  return type == ObjectType::kBlockHeader ||
+  return type == ObjectType::kBlockHeader || type == ObjectType::kViewportEntry ||
          std::find(std::begin(kTableOrder), std::end(kTableOrder), type) != std::end(kTableOrder);
 }
 
@@ -252,6 +263,8 @@ bool DwgTables::CreateTableRecord(const DwgObject& object) {
       return DecodeInto(object, dimStyles);
     case ObjectType::kMlineStyle:
       return DecodeInto(object, mlineStyles);
+    case ObjectType::kViewportEntry:
+      return DecodeInto(object, viewportEntries);
     default:
       return true;
   }

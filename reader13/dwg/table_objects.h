@@ -17,8 +17,16 @@ inline constexpr ObjectType kTableOrder[] = {
     ObjectType::kAppId, ObjectType::kDimStyle, ObjectType::kMlineStyle,
 };
 
-// Block headers included.
+// Block headers and viewport entries included.
 bool IsTableRecordType(ObjectType type);
+
+// What the paper space keeps of one of its viewports: its number, and whether it is on.
+struct ViewportEntry {
+  Handle handle = Handle::kNone;
+  Handle viewport = Handle::kNone;  // the entity
+  std::int16_t id = 0;
+  bool on = false;
+};
 
 // Records in the order in which their handles first came; a later copy takes the earlier's place.
 template <typename Record>
@@ -56,6 +64,7 @@ struct DwgTables {
   CObjectTable<AppIdRecord> appIds;
   CObjectTable<DimStyleRecord> dimStyles;
   CObjectTable<MlineStyleRecord> mlineStyles;
+  CObjectTable<ViewportEntry> viewportEntries;
   std::vector<VportRecord> activeVports;
   std::vector<VportRecord> namedVports;
 };

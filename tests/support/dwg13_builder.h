@@ -69,6 +69,8 @@ class Dwg13Builder {
                      int state = 0);
   Dwg13Object& Linetype(const std::string& name, const std::vector<double>& dashes = {});
   Dwg13Object& Vport(const std::string& name, double height, double width);
+  // The entry of paper space that numbers one of its viewports.
+  Dwg13Object& ViewportEntry(int id, bool on, std::uint64_t viewport);
 
   // The entities between the two belong to the block, which is anonymous when its name starts with
   // "*". Returns the handle of its header.
