@@ -114,6 +114,8 @@ void CDxfSections::StoreBlock(BlockDefinition block) {
     entry.flags = static_cast<std::uint8_t>(block.begin->blockFlags);
     if (table.Add(std::move(entry)) != kNoIndex) stored.push_back(std::move(block));
   } else {
+    // A BLOCK_RECORD entry has no flags of its own in a DXF file; the BLOCK has them.
+    table.GetAt(index)->flags |= static_cast<std::uint8_t>(block.begin->blockFlags);
     stored[index] = std::move(block);
   }
 }

@@ -49,13 +49,17 @@ TEST_F(Dxf13, BlocksArePairedWithTheirTableEntriesByName) {
   for (const char* name : {"*Model_Space", "Window", "DOOR", "*Paper_Space"}) {
     dxf_.TableEntry("BLOCK_RECORD", name);
   }
-  dxf_.BeginBlock("door").Line({}, {}).EndBlock().BeginBlock("WINDOW").Circle({}, 1).EndBlock();
+  // An entry has no flags of its own; those of its BLOCK tell what kind of block it is.
+  const int flags = BlockRecord::kAnonymous | BlockRecord::kHasAttributes;
+  dxf_.BeginBlock("door").With({{70, flags}}).Line({}, {}).EndBlock();
+  dxf_.BeginBlock("WINDOW").Circle({}, 1).EndBlock();
   dxf_.Insert("Door", {0, 0, 7});
 
   ASSERT_TRUE(ReadDxf());
   EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+LINE", "+ENDBLK", "ENDBLK"));
   EXPECT_EQ(At(0).elevation, 7);
-  EXPECT_EQ(Tables().blocks.GetCount(), 2);
+  ASSERT_EQ(Tables().blocks.GetCount(), 2);
+  EXPECT_EQ(Tables().blocks.GetAt(Tables().blocks.FindByName("DOOR"))->flags, flags);
 }
 
 TEST_F(Dxf13, ARecordOutsideEveryBlockIsPassedOver) {
