@@ -275,28 +275,16 @@ TEST_F(Dwg13Entities, PointsArcsFacesRaysAndTolerancesKeepEachFieldInItsPlace) {
 TEST_F(Dwg13Entities, AMultilineHasEachVertexWithAnElementForEachLine) {
   BitWriter fields;
   fields.Double(20).Char(1).Point({1, 2, 0}).Point(kZAxis).Short(MLineRecord::kClosed).Char(2);
-  fields.Short(3);
-  for (int i = 0; i < 3; ++i) {
-    fields.Point({i + 1.0, 2, 0}).Point(kXAxis).Point(kYAxis);
-    fields.Short(2).Double(i).Double(0.5).Short(0);
-    fields.Short(2).Double(-i).Double(0.25).Short(1).Double(9);
+  fields.Short(2);
+  for (const double x : {1.0, 2.0}) {
+    fields.Point({x, 2, 0}).Point(kXAxis).Point(kYAxis);
+    fields.Short(2).Double(x).Double(0.5).Short(0);
+    fields.Short(2).Double(-x).Double(0.25).Short(1).Double(9);
   }
   dwg_.Entity(ObjectType::kMLine, fields, {0});
 
   ASSERT_TRUE(ReadDwg());
-  const auto& mline = At<MLineRecord>(0);
-  EXPECT_EQ(std::tuple(mline.scale, mline.justification, mline.startPoint, mline.mlineFlags,
-                       mline.lineCount),
-            std::tuple(20.0, 1, Point3D{1, 2, 0}, MLineRecord::kClosed, 2));
-  ASSERT_EQ(mline.vertices.size(), 3u);
-  const MlineVertex& last = mline.vertices[2];
-  EXPECT_EQ(std::tuple(last.location, last.direction, last.miter),
-            std::tuple(Point3D{3, 2, 0}, kXAxis, kYAxis));
-  ASSERT_EQ(last.elements.size(), 2u);
-  EXPECT_THAT(last.elements[0].segmentParams, ElementsAre(2, 0.5));
-  EXPECT_TRUE(last.elements[0].fillParams.empty());
-  EXPECT_THAT(last.elements[1].segmentParams, ElementsAre(-2, 0.25));
-  EXPECT_THAT(last.elements[1].fillParams, ElementsAre(9));
+  ExpectSampleMultiline(At<MLineRecord>(0));
 }
 
 // Each kind has its defining points in an order of its own, after the fields that all share.

@@ -188,7 +188,8 @@ TEST_F(Dxf13, RaysTolerancesAndMultilinesKeepEachFieldInItsPlace) {
       {{10, Point3D{1, 2, 0}}, {40, 20.0}, {70, 1}, {71, MLineRecord::kClosed}, {72, 2}, {73, 2}});
   for (const double x : {1.0, 2.0}) {
     dxf_.With({{11, Point3D{x, 2, 0}}, {12, kXAxis}, {13, kYAxis}});
-    dxf_.With({{74, 2}, {41, x}, {41, 0.5}, {75, 0}, {74, 1}, {41, -x}, {75, 1}, {42, 9.0}});
+    dxf_.With(
+        {{74, 2}, {41, x}, {41, 0.5}, {75, 0}, {74, 2}, {41, -x}, {41, 0.25}, {75, 1}, {42, 9.0}});
   }
 
   ASSERT_TRUE(ReadDxf(false));
@@ -200,19 +201,7 @@ TEST_F(Dxf13, RaysTolerancesAndMultilinesKeepEachFieldInItsPlace) {
   const auto& frame = At<ToleranceRecord>(2);
   EXPECT_EQ(std::tuple(frame.insertionPoint, frame.xDirection, frame.normal, frame.text),
             std::tuple(Point3D{1, 2, 3}, slope, Point3D{0, 0, -1}, "{\\Fgdt;j}%%v0.1"));
-  const auto& mline = At<MLineRecord>(3);
-  EXPECT_EQ(std::tuple(mline.startPoint, mline.scale, mline.justification, mline.mlineFlags,
-                       mline.lineCount),
-            std::tuple(Point3D{1, 2, 0}, 20.0, 1, MLineRecord::kClosed, 2));
-  ASSERT_EQ(mline.vertices.size(), 2u);
-  const MlineVertex& last = mline.vertices[1];
-  EXPECT_EQ(std::tuple(last.location, last.direction, last.miter),
-            std::tuple(Point3D{2, 2, 0}, kXAxis, kYAxis));
-  ASSERT_EQ(last.elements.size(), 2u);
-  EXPECT_THAT(last.elements[0].segmentParams, ElementsAre(2, 0.5));
-  EXPECT_TRUE(last.elements[0].fillParams.empty());
-  EXPECT_THAT(last.elements[1].segmentParams, ElementsAre(-2));
-  EXPECT_THAT(last.elements[1].fillParams, ElementsAre(9));
+  ExpectSampleMultiline(At<MLineRecord>(3));
 }
 
 }  // namespace
