@@ -90,17 +90,13 @@ class CMappedObjects {
 };
 
 void CMappedObjects::Add(const DwgObject& object) {
-  bool decoded = true;
   if (IsEntityType(object.type)) {
     AddEntity(object);
-  } else if (object.type != ObjectType::kBlockHeader) {
-    decoded = contents_.tables.CreateTableRecord(object);
-  } else if (std::optional<BlockHeader> header = ReadBlockHeader(object)) {
-    headers_.push_back(std::move(*header));
+  } else if (object.type == ObjectType::kBlockHeader) {
+    headers_.push_back(ReadBlockHeader(object));
   } else {
-    decoded = false;
+    contents_.tables.CreateTableRecord(object);
   }
-  if (!decoded) contents_.damaged = true;
 }
 
 // An entity that its fields make none of is passed over, which is no damage.

@@ -93,14 +93,9 @@ void CObjectScan::ReadBlockHeaders() {
     const std::optional<DwgObject> object = NextIf(ObjectType::kBlockHeader);
     if (!object) return;
 
-    if (std::optional<BlockHeader> header = ReadBlockHeader(*object)) {
-      ReadBlockContents(header->entry);
-      AddFirstCopy(std::move(*header));
-    } else {
-      contents_.damaged = true;
-      CR13BlockEntry lost;
-      ReadBlockContents(lost);
-    }
+    BlockHeader header = ReadBlockHeader(*object);
+    ReadBlockContents(header.entry);
+    AddFirstCopy(std::move(header));
   }
 }
 
@@ -157,7 +152,7 @@ void CObjectScan::ReadTable(ObjectType type) {
   if (!object) position_ = start;
 
   for (; object; object = NextIf(type)) {
-    if (!contents_.tables.CreateTableRecord(*object)) contents_.damaged = true;
+    contents_.tables.CreateTableRecord(*object);
   }
 }
 
@@ -173,16 +168,14 @@ void CObjectScan::ScanObject(const DwgObject& object) {
   if (object.type == ObjectType::kVportControl) return contents_.tables.RemoveActiveVports();
 
   if (object.type == ObjectType::kBlockHeader) {
-    std::optional<BlockHeader> header = ReadBlockHeader(object);
-    if (header) return ScanBlockHeader(std::move(*header));
-    contents_.damaged = true;
+    ScanBlockHeader(ReadBlockHeader(object));
   } else if (std::optional<DwgEntity> entity = ConvertEntity(object)) {
     if (object.type == ObjectType::kBlock) return OpenBlock(*entity->record);
     if (object.type != ObjectType::kEndBlock) return Place(std::move(*entity));
     if (openBlock_) contents_.blocks[*openBlock_].contents.push_back(std::move(*entity));
     openBlock_.reset();
-  } else if (!contents_.tables.CreateTableRecord(object)) {
-    contents_.damaged = true;
+  } else {
+    contents_.tables.CreateTableRecord(object);
   }
 }
 

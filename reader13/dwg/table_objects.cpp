@@ -213,27 +213,22 @@ void ReadRecord(CObjectReader& in, BlockHeader& header) {
 }
 
 template <typename Record>
-std::optional<Record> Decode(const DwgObject& object) {
+Record Decode(const DwgObject& object) {
   CObjectReader in(object);
   Record record;
   ReadRecord(in, record);
-  if (!in.Ok()) return std::nullopt;
   return record;
 }
 
 template <typename Record>
-bool DecodeInto(const DwgObject& object, CObjectTable<Record>& table) {
-  std::optional<Record> record = Decode<Record>(object);
-  if (record) table.Put(std::move(*record));
-  return record.has_value();
+void DecodeInto(const DwgObject& object, CObjectTable<Record>& table) {
+  table.Put(Decode<Record>(object));
 }
 
-bool DecodeVport(const DwgObject& object, DwgTables& tables) {
-  std::optional<VportRecord> vport = Decode<VportRecord>(object);
-  if (!vport) return false;
-  const bool active = EqualsNoCase(vport->name, kActiveVportName);
-  (active ? tables.activeVports : tables.namedVports).push_back(std::move(*vport));
-  return true;
+void DecodeVport(const DwgObject& object, DwgTables& tables) {
+  VportRecord vport = Decode<VportRecord>(object);
+  const bool active = EqualsNoCase(vport.name, kActiveVportName);
+  (active ? tables.activeVports : tables.namedVports).push_back(std::move(vport));
 }
 
 }  // namespace
@@ -243,7 +238,7 @@ bool IsTableRecordType(ObjectType type) {
          std::find(std::begin(kTableOrder), std::end(kTableOrder), type) != std::end(kTableOrder);
 }
 
-bool DwgTables::CreateTableRecord(const DwgObject& object) {
+void DwgTables::CreateTableRecord(const DwgObject& object) {
   switch (object.type) {
     case ObjectType::kLayer:
       return DecodeInto(object, layers);
@@ -266,11 +261,11 @@ bool DwgTables::CreateTableRecord(const DwgObject& object) {
     case ObjectType::kViewportEntry:
       return DecodeInto(object, viewportEntries);
     default:
-      return true;
+      return;
   }
 }
 
-std::optional<BlockHeader> ReadBlockHeader(const DwgObject& object) {
+BlockHeader ReadBlockHeader(const DwgObject& object) {
   return Decode<BlockHeader>(object);
 }
 

@@ -51,8 +51,9 @@ class CObjectTable {
 // The table records of a DWG file, as its objects give them. A multiline style's elements still
 // hold the file's own numbers for their line types.
 struct DwgTables {
-  // False when the object is a table record that cannot be decoded; any other is passed over.
-  bool CreateTableRecord(const DwgObject& object);
+  // Objects of other kinds are passed over. Fields that run past the end of the object read as
+  // zeros, which the record keeps.
+  void CreateTableRecord(const DwgObject& object);
   // For when the file goes on with a new arrangement of its viewports.
   void RemoveActiveVports() { activeVports.clear(); }
 
@@ -77,7 +78,7 @@ struct BlockHeader {
   Handle lastEntity = Handle::kNone;
 };
 
-std::optional<BlockHeader> ReadBlockHeader(const DwgObject& object);
+BlockHeader ReadBlockHeader(const DwgObject& object);
 
 // Completes an entry with its BLOCK entity, which alone has the whole name of an anonymous block.
 void ApplyBlockEntity(const EntityRecord& block, CR13BlockEntry& entry);

@@ -90,6 +90,8 @@ TEST_P(BothLayouts, NeitherSizeNorLongHandlesNorReactorsNorExtendedDataDerailAnO
 // Reads past the end of an object give zeros, which its record keeps; the handles stay readable.
 TEST_P(BothLayouts, FieldsThatRunPastTheEndOfTheirObjectFailNothing) {
   const std::uint64_t slabs = dwg_.Layer("SLABS").handle;
+  // Two hundred dashes that are not there.
+  dwg_.TableEntry(ObjectType::kLinetype, "CUT", BitWriter().Text("").Double(1).Char('A').Char(200));
   LineAt(1);
   dwg_.Entity(ObjectType::kSpline,
               BitWriter().Long(2).Long(3).Bits(0b10101010101010, 14).Long(1e9));
@@ -109,6 +111,7 @@ TEST_P(BothLayouts, FieldsThatRunPastTheEndOfTheirObjectFailNothing) {
   EXPECT_EQ(At<SplineRecord>(1).degree, 3);
   EXPECT_EQ(At<SolidModelRecord>(2).acisText, "");
   EXPECT_EQ(LayerOf(2).name, "SLABS");
+  EXPECT_NE(Tables().linetypes.FindByName("CUT"), kNoIndex);
 }
 
 TEST_P(BothLayouts, AVertexSavedLaterJoinsItsOwnPolylineBehindItsLinkedNeighbour) {
