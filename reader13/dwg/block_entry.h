@@ -39,12 +39,10 @@ inline bool IsPaperSpace(const CR13BlockEntry& entry) {
   return EqualsNoCase(entry.record.name, kPaperSpaceName);
 }
 
-// A drawing that had several sheets keeps the others as "*PAPER_SPACE0" and on. They are no
-// blocks, and release 13 shows only its own paper space.
+// The sheets other than the one that release 13 shows. Their blocks are none, and what they hold
+// shows nowhere.
 inline bool IsOtherPaperSpace(const CR13BlockEntry& entry) {
-  const std::string_view name = entry.record.name;
-  return !IsPaperSpace(entry) &&
-         EqualsNoCase(name.substr(0, kPaperSpaceName.size()), kPaperSpaceName);
+  return !IsPaperSpace(entry) && IsPaperSpaceName(entry.record.name);
 }
 
 // Whether the record belongs to the POLYLINE or INSERT before it.
