@@ -23,6 +23,11 @@ constexpr bool IsSpaceBlockName(std::string_view name) {
   return EqualsNoCase(name, kModelSpaceName) || EqualsNoCase(name, kPaperSpaceName);
 }
 
+// Also "*PAPER_SPACE0" and on, which a drawing that had several sheets keeps for the others.
+constexpr bool IsPaperSpaceName(std::string_view name) {
+  return EqualsNoCase(name.substr(0, kPaperSpaceName.size()), kPaperSpaceName);
+}
+
 // Whether it is "REFERENCE|NAME", an entry that a drawing keeps of an external reference.
 constexpr bool IsXrefDependentName(std::string_view name) {
   return name.find('|', 1) != std::string_view::npos;

@@ -159,6 +159,7 @@ struct DimStyleRecord : TableRecord {
 
 struct BlockRecord : TableRecord {
   static constexpr std::uint8_t kAnonymous = 1;
+  static constexpr std::uint8_t kHasAttributes = 2;
   static constexpr std::uint8_t kExternalReference = 4;
   static constexpr std::uint8_t kOverlay = 8;  // a reference that only its own host shows
 };

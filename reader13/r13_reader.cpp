@@ -71,6 +71,7 @@ bool CR13Reader::LoadDwg() {
   if (!contents) contents = ReadMappedObjects(file);
   if (contents->damaged) damage_ = ReaderError::kReadFailed;
 
+  NumberViewports(*contents);
   FillTables(*contents, GetTables());
   ResolveHandles(GetTables(), Header());
   LoadStyleFonts();

@@ -68,14 +68,20 @@ void CDxfSections::CompleteTables() {
   reader_.LoadStyleFonts();
 }
 
+// Release 13 passes over a record that stands outside every block; release 12 takes it for damage.
 bool CDxfSections::ReadDxfBlocks() {
   CompleteTables();
   groups_.NextObject();
-  while (groups_.IsObject("BLOCK")) {
-    ReadDxfBlock();
+  while (!groups_.AtSectionEnd() && !groups_.HasEnded()) {
+    if (groups_.IsObject("BLOCK")) {
+      ReadDxfBlock();
+    } else if (context_.release == Release::k13) {
+      groups_.NextObject();
+    } else {
+      return reader_.Fail(ReaderError::kUnexpectedContent);
+    }
   }
-  if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
-  return groups_.AtSectionEnd() || reader_.Fail(ReaderError::kUnexpectedContent);
+  return !groups_.HasEnded() || reader_.Fail(ReaderError::kReadFailed);
 }
 
 // A block that lacks its ENDBLK ends where the next one starts, or with the section.
@@ -111,6 +117,8 @@ void CDxfSections::StoreBlock(BlockDefinition block) {
     entry.flags = static_cast<std::uint8_t>(block.begin->blockFlags);
     if (table.Add(std::move(entry)) != kNoIndex) stored.push_back(std::move(block));
   } else {
+    // A BLOCK_RECORD entry has no flags of its own in a DXF file; the BLOCK has them.
+    table.GetAt(index)->flags |= static_cast<std::uint8_t>(block.begin->blockFlags);
     stored[index] = std::move(block);
   }
 }

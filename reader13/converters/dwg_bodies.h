@@ -4,7 +4,7 @@
 #include "reader13/dwg/object_reader.h"
 
 // The fields that each kind of entity has in a DWG object, between the common data and the handles.
-// A function that finds them unsound fails the reader.
+// A function that finds that they make no entity passes the object over.
 namespace korvo {
 
 // dwg_geometry.cpp

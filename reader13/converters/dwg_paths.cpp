@@ -130,7 +130,7 @@ void ReadSpline(CObjectReader& in, SplineRecord& spline) {
   spline.degree = static_cast<std::int16_t>(in.ReadSizedLong());
   if (scenario == kByControlPoints) return ReadControlPoints(in, spline);
   if (scenario == kByFitPoints) return ReadFitPoints(in, spline);
-  in.Fail();
+  in.PassOver();
 }
 
 void ReadMLine(CObjectReader& in, MLineRecord& mline) {
@@ -141,7 +141,7 @@ void ReadMLine(CObjectReader& in, MLineRecord& mline) {
   mline.mlineFlags = in.ReadBitShort();
   mline.lineCount = in.ReadRawChar();
   mline.vertices.resize(in.Require(in.ReadBitShort(), 3 * CBitReader::kMinPointBits));
-  if (mline.lineCount == 0 || mline.vertices.empty()) return in.Fail();
+  if (mline.lineCount == 0 || mline.vertices.empty()) return in.PassOver();
   for (MlineVertex& vertex : mline.vertices) {
     ReadMlineVertex(in, mline.lineCount, vertex);
   }

@@ -173,7 +173,8 @@ std::optional<DwgEntity> ConvertEntity(const DwgObject& object) {
   DwgEntity entity;
   entity.record = entry->convert(converter);
   converter.ReadHandleRefs(entity);
-  if (!converter.Ok()) return std::nullopt;
+  // Fields that run past the end of the object read as zeros, which the record keeps.
+  if (converter.IsPassedOver()) return std::nullopt;
   return entity;
 }
 

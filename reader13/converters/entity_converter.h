@@ -21,7 +21,7 @@ struct DwgEntity : PendingEntity {
 // Whether there is a converter for objects of that type.
 bool IsEntityType(ObjectType type);
 
-// None when the object is no entity or cannot be decoded.
+// None when the object is no entity or its fields make none.
 std::optional<DwgEntity> ConvertEntity(const DwgObject& object);
 
 }  // namespace korvo

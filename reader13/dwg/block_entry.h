@@ -39,6 +39,12 @@ inline bool IsPaperSpace(const CR13BlockEntry& entry) {
   return EqualsNoCase(entry.record.name, kPaperSpaceName);
 }
 
+// The sheets other than the one that release 13 shows. Their blocks are none, and what they hold
+// shows nowhere.
+inline bool IsOtherPaperSpace(const CR13BlockEntry& entry) {
+  return !IsPaperSpace(entry) && IsPaperSpaceName(entry.record.name);
+}
+
 // Whether the record belongs to the POLYLINE or INSERT before it.
 inline bool IsSubEntity(const EntityRecord& record) {
   return record.kind == EntityKind::kVertex || record.kind == EntityKind::kAttrib ||

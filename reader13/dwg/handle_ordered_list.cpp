@@ -1,5 +1,7 @@
 #include "reader13/dwg/handle_ordered_list.h"
 
+#include <algorithm>
+
 namespace korvo {
 
 void CHandleOrderedList::Append(PendingEntity entity) {
@@ -19,6 +21,10 @@ void CHandleOrderedList::AddOrReplace(DwgEntity entity) {
       *found->second = std::move(entity);
       return;
     }
+    if (const auto owner = groupByHandle_.find(entity.links.owner); owner != groupByHandle_.end()) {
+      return AddToOwner(*owner->second, std::move(entity));
+    }
+    if (entity.links.owner != Handle::kNone) return;
   } else if (Holds(handle)) {
     return ReplaceWithLinks(std::move(entity));
   }
@@ -35,6 +41,22 @@ void CHandleOrderedList::ReplaceWithLinks(DwgEntity entity) {
   if (links.nextHandle != Handle::kNone) {
     RemoveRange(handle, Handle{static_cast<std::uint64_t>(links.nextHandle) - 1});
   }
+}
+
+// Behind the sub-entity that its link names, else before the SEQEND that closes the owner's list.
+void CHandleOrderedList::AddToOwner(Group& owner, DwgEntity entity) {
+  const Handle handle = entity.record->handle;
+  const Handle previous = entity.links.prevHandle;
+  auto place = std::find_if(owner.begin(), owner.end(), [previous](const PendingEntity& member) {
+    return member.record->handle == previous;
+  });
+  if (place != owner.end()) {
+    ++place;
+  } else if (owner.back().record->kind == EntityKind::kSeqend) {
+    place = std::prev(owner.end());
+  }
+  subEntityByHandle_[handle] = &*owner.insert(place, std::move(entity));
+  lastHandle_ = std::max(lastHandle_, handle);
 }
 
 void CHandleOrderedList::RemoveRange(Handle after, Handle before) {

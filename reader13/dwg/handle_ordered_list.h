@@ -16,7 +16,7 @@ class CHandleOrderedList {
  public:
   void Append(PendingEntity entity);
   // Appends a new entity, or puts a later copy in the place of the earlier. A copy of something
-  // that is not in the list is dropped.
+  // that is not in the list is dropped. A new sub-entity joins its owner, wherever that stands.
   void AddOrReplace(DwgEntity entity);
 
   bool Holds(Handle handle) const { return groupByHandle_.contains(handle); }
@@ -38,6 +38,7 @@ class CHandleOrderedList {
   static Handle HandleOf(const Group& group) { return group.front().record->handle; }
 
   void ReplaceWithLinks(DwgEntity entity);
+  void AddToOwner(Group& owner, DwgEntity entity);
   // Handles above `after` and below `before`.
   void RemoveRange(Handle after, Handle before);
   void Remove(GroupPosition group);

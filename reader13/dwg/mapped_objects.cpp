@@ -74,7 +74,7 @@ class CMappedObjects {
   DwgContents Take();
 
  private:
-  bool AddEntity(const DwgObject& object);
+  void AddEntity(const DwgObject& object);
   Siblings& SiblingsOf(const DwgEntity& entity);
   void AppendInOrder(Siblings siblings, CR13BlockContents& contents);
   void TakeBlock(BlockHeader& header);
@@ -90,21 +90,19 @@ class CMappedObjects {
 };
 
 void CMappedObjects::Add(const DwgObject& object) {
-  bool decoded = false;
   if (IsEntityType(object.type)) {
-    decoded = AddEntity(object);
-  } else if (object.type != ObjectType::kBlockHeader) {
-    decoded = contents_.tables.CreateTableRecord(object);
-  } else if (std::optional<BlockHeader> header = ReadBlockHeader(object)) {
-    headers_.push_back(std::move(*header));
-    decoded = true;
+    AddEntity(object);
+  } else if (object.type == ObjectType::kBlockHeader) {
+    headers_.push_back(ReadBlockHeader(object));
+  } else {
+    contents_.tables.CreateTableRecord(object);
   }
-  if (!decoded) contents_.damaged = true;
 }
 
-bool CMappedObjects::AddEntity(const DwgObject& object) {
+// An entity that its fields make none of is passed over, which is no damage.
+void CMappedObjects::AddEntity(const DwgObject& object) {
   std::optional<DwgEntity> entity = ConvertEntity(object);
-  if (!entity) return false;
+  if (!entity) return;
   if (HasSubEntities(*entity->record)) lastWithSubEntities_ = object.handle;
 
   if (object.type == ObjectType::kBlock) {
@@ -112,7 +110,6 @@ bool CMappedObjects::AddEntity(const DwgObject& object) {
   } else {
     SiblingsOf(*entity).push_back(std::move(*entity));
   }
-  return true;
 }
 
 Siblings& CMappedObjects::SiblingsOf(const DwgEntity& entity) {
@@ -148,6 +145,7 @@ void CMappedObjects::TakeBlock(BlockHeader& header) {
   Siblings entities = TakeEntry(entitiesByBlock_, entry.record.handle);
   if (IsModelSpace(entry)) return AppendInOrder(std::move(entities), contents_.modelSpace);
   if (IsPaperSpace(entry)) return AppendInOrder(std::move(entities), contents_.paperSpace);
+  if (IsOtherPaperSpace(entry)) return;
   AppendInOrder(std::move(entities), entry.contents);
   contents_.blocks.push_back(std::move(entry));
 }

@@ -10,7 +10,10 @@ void CObjectReader::ReadObjectHead() {
 
 Handle CObjectReader::ReadCommonHandles(bool ownerPresent) {
   constexpr std::size_t kMinHandleBits = 8;
-  if (handlesPosition_ != 0) SetPosition(handlesPosition_);
+  if (handlesPosition_ != 0) {
+    if (!Ok()) CBitReader::operator=(whole_);
+    SetPosition(handlesPosition_);
+  }
 
   const Handle owner = ownerPresent ? ReadReference() : Handle::kNone;
   for (std::size_t i = Require(reactorCount_, kMinHandleBits); i > 0; --i) {

@@ -33,7 +33,6 @@ class CObjectScan {
  private:
   std::optional<DwgObject> Next();
   std::optional<DwgObject> NextIf(ObjectType type);
-  std::optional<DwgEntity> Convert(const DwgObject& object);
   void ReadBlockContents(CR13BlockEntry& entry);
   void AddFirstCopy(BlockHeader header);
   std::size_t PutBlock(CR13BlockEntry entry);
@@ -75,12 +74,6 @@ std::optional<DwgObject> CObjectScan::NextIf(ObjectType type) {
   return std::nullopt;
 }
 
-std::optional<DwgEntity> CObjectScan::Convert(const DwgObject& object) {
-  std::optional<DwgEntity> entity = ConvertEntity(object);
-  if (!entity && IsEntityType(object.type)) contents_.damaged = true;
-  return entity;
-}
-
 // Other programs write all control objects or all block headers first.
 bool CObjectScan::StartsWithWholeBlock() {
   const std::size_t start = position_;
@@ -100,20 +93,15 @@ void CObjectScan::ReadBlockHeaders() {
     const std::optional<DwgObject> object = NextIf(ObjectType::kBlockHeader);
     if (!object) return;
 
-    if (std::optional<BlockHeader> header = ReadBlockHeader(*object)) {
-      ReadBlockContents(header->entry);
-      AddFirstCopy(std::move(*header));
-    } else {
-      contents_.damaged = true;
-      CR13BlockEntry lost;
-      ReadBlockContents(lost);
-    }
+    BlockHeader header = ReadBlockHeader(*object);
+    ReadBlockContents(header.entry);
+    AddFirstCopy(std::move(header));
   }
 }
 
 void CObjectScan::ReadBlockContents(CR13BlockEntry& entry) {
   while (const std::optional<DwgObject> object = Next()) {
-    if (std::optional<DwgEntity> entity = Convert(*object)) {
+    if (std::optional<DwgEntity> entity = ConvertEntity(*object)) {
       if (object->type == ObjectType::kBlock) {
         ApplyBlockEntity(*entity->record, entry);
       } else {
@@ -164,7 +152,7 @@ void CObjectScan::ReadTable(ObjectType type) {
   if (!object) position_ = start;
 
   for (; object; object = NextIf(type)) {
-    if (!contents_.tables.CreateTableRecord(*object)) contents_.damaged = true;
+    contents_.tables.CreateTableRecord(*object);
   }
 }
 
@@ -180,16 +168,14 @@ void CObjectScan::ScanObject(const DwgObject& object) {
   if (object.type == ObjectType::kVportControl) return contents_.tables.RemoveActiveVports();
 
   if (object.type == ObjectType::kBlockHeader) {
-    std::optional<BlockHeader> header = ReadBlockHeader(object);
-    if (header) return ScanBlockHeader(std::move(*header));
-    contents_.damaged = true;
-  } else if (std::optional<DwgEntity> entity = Convert(object)) {
+    ScanBlockHeader(ReadBlockHeader(object));
+  } else if (std::optional<DwgEntity> entity = ConvertEntity(object)) {
     if (object.type == ObjectType::kBlock) return OpenBlock(*entity->record);
     if (object.type != ObjectType::kEndBlock) return Place(std::move(*entity));
     if (openBlock_) contents_.blocks[*openBlock_].contents.push_back(std::move(*entity));
     openBlock_.reset();
-  } else if (!contents_.tables.CreateTableRecord(object)) {
-    contents_.damaged = true;
+  } else {
+    contents_.tables.CreateTableRecord(object);
   }
 }
 
@@ -242,6 +228,7 @@ Space* CObjectScan::SpaceOf(const DwgEntity& entity) {
 }
 
 DwgContents CObjectScan::Take() {
+  std::erase_if(contents_.blocks, IsOtherPaperSpace);
   contents_.modelSpace = modelSpace_.Take();
   contents_.paperSpace = paperSpace_.Take();
   return std::move(contents_);

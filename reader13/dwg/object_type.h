@@ -62,6 +62,8 @@ enum class ObjectType : std::int16_t {
   kVport = 65,
   kAppId = 67,
   kDimStyle = 69,
+  kViewportEntryControl = 70,
+  kViewportEntry = 71,
   kMlineStyle = 73,
   // From here on each file numbers its own classes. Objects are handed out with this type only
   // when they are OLE frames; those of the other classes have kUnknown.

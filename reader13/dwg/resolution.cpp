@@ -1,5 +1,8 @@
 #include "reader13/dwg/resolution.h"
 
+#include <map>
+#include <tuple>
+
 #include "fonts/shape_font_table.h"
 #include "reader/entity_kinds.h"
 #include "reader/polyline_state.h"
@@ -116,6 +119,30 @@ void FillTables(DwgContents& contents, DrawingTables& tables) {
     layer.linetype = tables.linetypes.FindByHandle(layer.linetypeHandle);
   }
   ResolveElementLinetypes(tables);
+}
+
+void NumberViewports(DwgContents& contents) {
+  std::map<Handle, std::pair<std::int16_t, std::int16_t>> numbersByViewport;
+  std::int16_t stacked = 0;
+  for (const ViewportEntry& entry : contents.tables.viewportEntries.Take()) {
+    const std::int16_t status = entry.on ? ++stacked : 0;
+    numbersByViewport[entry.viewport] = {status, entry.id};
+  }
+
+  const auto number = [&numbersByViewport](const CR13BlockContents& entities) {
+    for (const PendingEntity& entity : entities) {
+      const auto found = numbersByViewport.find(entity.record->handle);
+      if (entity.record->kind != EntityKind::kViewport || found == numbersByViewport.end())
+        continue;
+      VportRecord& view = static_cast<ViewportRecord&>(*entity.record).view;
+      std::tie(view.status, view.viewportId) = found->second;
+    }
+  };
+  number(contents.modelSpace);
+  number(contents.paperSpace);
+  for (const CR13BlockEntry& block : contents.blocks) {
+    number(block.contents);
+  }
 }
 
 void ResolveHandles(const DrawingTables& tables, DrawingHeaderVars& header) {

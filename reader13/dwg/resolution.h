@@ -9,6 +9,10 @@ namespace korvo {
 // Moves the file's table records into `tables`, with layer "0" first.
 void FillTables(DwgContents& contents, DrawingTables& tables);
 
+// Gives each viewport of paper space the number and the status that the file keeps beside it: 0
+// when it is off, else its place among those that are on.
+void NumberViewports(DwgContents& contents);
+
 void ResolveHandles(const DrawingTables& tables, DrawingHeaderVars& header);
 
 // Completes a run of records and appends them to `records`. The reader's tables must be filled and

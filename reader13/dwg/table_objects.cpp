@@ -153,6 +153,17 @@ void ReadRecord(CObjectReader& in, DimStyleRecord& style) {
   ReadFields(in, kDimensionSizesAndNames<DimStyleRecord>, style);
 }
 
+// The entry is named by the viewport's number.
+void ReadRecord(CObjectReader& in, ViewportEntry& entry) {
+  TableRecord head;
+  ReadEntryHead(in, head);
+  entry.handle = head.handle;
+  entry.id = static_cast<std::int16_t>(ParseInteger(head.name));
+  entry.on = in.ReadBit();
+  ReadEntryHandles(in);
+  entry.viewport = in.ReadReference();
+}
+
 // A DWG file has three pairs of these flags the other way round.
 std::uint16_t ConvertMlineStyleFlags(unsigned stored) {
   using Style = MlineStyleRecord;
@@ -179,13 +190,15 @@ void ReadRecord(CObjectReader& in, MlineStyleRecord& style) {
 
 void ReadRecord(CObjectReader& in, BlockHeader& header) {
   CR13BlockEntry& entry = header.entry;
-  ReadEntryHead(in, entry.record);
-  in.Advance(2);  // anonymous; has attributes
-  const bool attached = in.ReadBit();
-  const bool overlaid = in.ReadBit();
-  const bool external = attached || overlaid;
-  if (external) entry.begin.blockFlags |= BlockRecord::kExternalReference;
-  if (overlaid) entry.begin.blockFlags |= BlockRecord::kOverlay;
+  BlockRecord& record = entry.record;
+  ReadEntryHead(in, record);
+  ReadFlag(in, BlockRecord::kAnonymous, record);
+  ReadFlag(in, BlockRecord::kHasAttributes, record);
+  ReadFlag(in, BlockRecord::kExternalReference, record);
+  if (in.ReadBit()) record.flags |= BlockRecord::kExternalReference | BlockRecord::kOverlay;
+  const bool external = (record.flags & BlockRecord::kExternalReference) != 0;
+  // The BLOCK entity of a DXF file has the same flags.
+  entry.begin.blockFlags = record.flags;
   entry.begin.name = entry.begin.name2 = entry.record.name;
   entry.begin.basePoint = in.Read3BitDouble();
   entry.begin.elevation = entry.begin.basePoint.z;
@@ -200,37 +213,32 @@ void ReadRecord(CObjectReader& in, BlockHeader& header) {
 }
 
 template <typename Record>
-std::optional<Record> Decode(const DwgObject& object) {
+Record Decode(const DwgObject& object) {
   CObjectReader in(object);
   Record record;
   ReadRecord(in, record);
-  if (!in.Ok()) return std::nullopt;
   return record;
 }
 
 template <typename Record>
-bool DecodeInto(const DwgObject& object, CObjectTable<Record>& table) {
-  std::optional<Record> record = Decode<Record>(object);
-  if (record) table.Put(std::move(*record));
-  return record.has_value();
+void DecodeInto(const DwgObject& object, CObjectTable<Record>& table) {
+  table.Put(Decode<Record>(object));
 }
 
-bool DecodeVport(const DwgObject& object, DwgTables& tables) {
-  std::optional<VportRecord> vport = Decode<VportRecord>(object);
-  if (!vport) return false;
-  const bool active = EqualsNoCase(vport->name, kActiveVportName);
-  (active ? tables.activeVports : tables.namedVports).push_back(std::move(*vport));
-  return true;
+void DecodeVport(const DwgObject& object, DwgTables& tables) {
+  VportRecord vport = Decode<VportRecord>(object);
+  const bool active = EqualsNoCase(vport.name, kActiveVportName);
+  (active ? tables.activeVports : tables.namedVports).push_back(std::move(vport));
 }
 
 }  // namespace
 
 bool IsTableRecordType(ObjectType type) {
-  return type == ObjectType::kBlockHeader ||
+  return type == ObjectType::kBlockHeader || type == ObjectType::kViewportEntry ||
          std::find(std::begin(kTableOrder), std::end(kTableOrder), type) != std::end(kTableOrder);
 }
 
-bool DwgTables::CreateTableRecord(const DwgObject& object) {
+void DwgTables::CreateTableRecord(const DwgObject& object) {
   switch (object.type) {
     case ObjectType::kLayer:
       return DecodeInto(object, layers);
@@ -250,12 +258,14 @@ bool DwgTables::CreateTableRecord(const DwgObject& object) {
       return DecodeInto(object, dimStyles);
     case ObjectType::kMlineStyle:
       return DecodeInto(object, mlineStyles);
+    case ObjectType::kViewportEntry:
+      return DecodeInto(object, viewportEntries);
     default:
-      return true;
+      return;
   }
 }
 
-std::optional<BlockHeader> ReadBlockHeader(const DwgObject& object) {
+BlockHeader ReadBlockHeader(const DwgObject& object) {
   return Decode<BlockHeader>(object);
 }
 

@@ -17,8 +17,16 @@ inline constexpr ObjectType kTableOrder[] = {
     ObjectType::kAppId, ObjectType::kDimStyle, ObjectType::kMlineStyle,
 };
 
-// Block headers included.
+// Block headers and viewport entries included.
 bool IsTableRecordType(ObjectType type);
+
+// What the paper space keeps of one of its viewports: its number, and whether it is on.
+struct ViewportEntry {
+  Handle handle = Handle::kNone;
+  Handle viewport = Handle::kNone;  // the entity
+  std::int16_t id = 0;
+  bool on = false;
+};
 
 // Records in the order in which their handles first came; a later copy takes the earlier's place.
 template <typename Record>
@@ -43,8 +51,9 @@ class CObjectTable {
 // The table records of a DWG file, as its objects give them. A multiline style's elements still
 // hold the file's own numbers for their line types.
 struct DwgTables {
-  // False when the object is a table record that cannot be decoded; any other is passed over.
-  bool CreateTableRecord(const DwgObject& object);
+  // Objects of other kinds are passed over. Fields that run past the end of the object read as
+  // zeros, which the record keeps.
+  void CreateTableRecord(const DwgObject& object);
   // For when the file goes on with a new arrangement of its viewports.
   void RemoveActiveVports() { activeVports.clear(); }
 
@@ -56,6 +65,7 @@ struct DwgTables {
   CObjectTable<AppIdRecord> appIds;
   CObjectTable<DimStyleRecord> dimStyles;
   CObjectTable<MlineStyleRecord> mlineStyles;
+  CObjectTable<ViewportEntry> viewportEntries;
   std::vector<VportRecord> activeVports;
   std::vector<VportRecord> namedVports;
 };
@@ -68,7 +78,7 @@ struct BlockHeader {
   Handle lastEntity = Handle::kNone;
 };
 
-std::optional<BlockHeader> ReadBlockHeader(const DwgObject& object);
+BlockHeader ReadBlockHeader(const DwgObject& object);
 
 // Completes an entry with its BLOCK entity, which alone has the whole name of an anonymous block.
 void ApplyBlockEntity(const EntityRecord& block, CR13BlockEntry& entry);

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "document/preview_file.h"
 #include "platform/text.h"
+#include "reader/table_records.h"
 #include "tests/support/temp_folder.h"
 #include "tools/dump/draw.h"
 #include "tools/dump/listing.h"
@@ -189,6 +192,178 @@ TEST_F(RealDrawings, TheDxfFormOfARelease13DrawingHasAllTheGeometryOfItsDwgForm)
   const std::vector<std::string> extents = Extents(dwg);
   EXPECT_EQ(extents.size(), 8u);
   EXPECT_EQ(extents, Extents(dxf));
+}
+
+// A difference that two forms of one drawing really have. Within the sections whose name starts
+// with `section`, on the lines of `form` that start with `kind`, `change` rewrites the line. A line
+// that becomes empty goes; a section whose name does goes whole.
+struct FormDifference {
+  enum Form { kDwg = 1, kDxf = 2, kBoth = kDwg | kDxf };
+
+  Form form;
+  std::string kind;
+  std::function<std::string(const std::string&)> change;
+  std::string section = "";
+};
+
+std::function<std::string(const std::string&)> Replace(const std::string& pattern,
+                                                       const std::string& replacement = "") {
+  return [pattern = std::regex(pattern), replacement](const std::string& line) {
+    return std::regex_replace(line, pattern, replacement);
+  };
+}
+
+// The DWG form of a release-13 drawing marks every table entry as referenced.
+std::string WithoutReferencedFlag(const std::string& line) {
+  static const std::regex kFlags(R"( flags=(\d+))");
+  std::smatch flags;
+  if (!std::regex_search(line, flags, kFlags)) return line;
+  const int value = static_cast<int>(ParseInteger(flags[1].str())) & ~TableRecord::kReferenced;
+  return flags.prefix().str() + " flags=" + std::to_string(value) + flags.suffix().str();
+}
+
+// Each section of a listing ("header", "entities", a block or a table) with its lines sorted, for
+// a DXF file delivers some entities later. Numbers other than handles have four decimals.
+using Sections = std::map<std::string, std::vector<std::string>>;
+
+std::string Rounded(const std::string& line) {
+  static const std::regex kNumber(R"(([=(, \[])(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)(?=[),\] ]|$))");
+  std::string rounded;
+  auto from = line.cbegin();
+  for (std::sregex_iterator number(line.begin(), line.end(), kNumber), end; number != end;
+       ++number) {
+    const auto value = (*number)[2];
+    rounded.append(from, value.first);
+    const bool isHandle =
+        std::string_view(&*line.begin(), value.first - line.begin()).ends_with("handle=");
+    rounded += isHandle ? value.str() : FormatFixed(ParseReal(value.str()), 4);
+    from = value.second;
+  }
+  return rounded.append(from, line.cend());
+}
+
+Sections SectionsOf(const std::string& listing, FormDifference::Form form,
+                    const std::vector<FormDifference>& differences) {
+  Sections sections;
+  std::string name;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    const bool isSection = !line.starts_with(' ');
+    for (const FormDifference& difference : differences) {
+      const bool applies = (difference.form & form) != 0 && line.starts_with(difference.kind) &&
+                           (isSection ? line : name).starts_with(difference.section);
+      if (applies && !line.empty()) line = difference.change(line);
+    }
+    if (isSection) {
+      name = line;
+    } else if (!line.empty() && !name.empty()) {
+      sections[name].push_back(Rounded(line));
+    }
+  }
+  for (auto& [section, entries] : sections) {
+    std::sort(entries.begin(), entries.end());
+  }
+  return sections;
+}
+
+// Every field that both forms carry, entity by entity and table by table. The DWG form of each
+// was written first; the DXF form by another program.
+TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameFields) {
+  using Difference = FormDifference;
+  const Difference savedAtAnotherMoment = {
+      Difference::kBoth, "  ", Replace("  (TDCREATE|TDINDWG|TDUPDATE|TDUSRTIMER|USRTIMER) .*")};
+  const Difference anonymousNumber = {Difference::kBoth, "", Replace(R"(\*([DUTX])\d+)", "*$1")};
+  const std::vector<Difference> ofRelease12 = {
+      savedAtAnotherMoment,
+      anonymousNumber,
+      // The DXF files were written without these.
+      {Difference::kBoth, "  ",
+       Replace("  (DWGCODEPAGE|FASTZOOM|SNAPUNIT|VIEWCTR|VIEWDIR|VIEWSIZE) .*")},
+      // The DWG file gives its dimension a blank for its text, which the DXF one leaves empty.
+      {Difference::kDwg, "  DIMENSION", Replace(R"(text=" ")", R"(text="")")},
+      // Where the release-12 readers still disagree: the DXF one finds no shape by its name in a
+      // style without a name, and the two give a plane polyline's height to its record apart.
+      {Difference::kBoth, "  SHAPE", Replace(R"( font=\S+ number=\S+)")},
+      {Difference::kDwg, "  POLYLINE", Replace(" elevation=\\S+")},
+      {Difference::kDwg, "  SEQEND", Replace(" elevation=\\S+")},
+  };
+  const std::vector<Difference> ofRelease13 = {
+      // The DXF form keeps as blocks what the DWG form has as objects of classes of its own.
+      {Difference::kDxf, "block \"*X18\"", Replace(".*"), ""},
+      {Difference::kDxf, "  INSERT block=\"*T14\"", Replace(".*")},
+      {Difference::kDxf, "  INSERT block=\"*X18\"", Replace(".*")},
+      {Difference::kDxf, "  \"*X18\"", Replace(".*")},
+      // It numbers anew the entities of a block that it numbers anew, and sub-entities.
+      {Difference::kBoth, "  ", Replace(" handle=\\S+"), "block \"*X"},
+      {Difference::kBoth, "  \"*X", Replace(" handle=\\S+")},
+      {Difference::kBoth, "  VERTEX", Replace(" handle=\\S+")},
+      {Difference::kBoth, "  SEQEND", Replace(" handle=\\S+")},
+      savedAtAnotherMoment,
+      anonymousNumber,
+      // A DWG file holds no code page, and these only as part of its viewports.
+      {Difference::kBoth, "  ", Replace("  (DWGCODEPAGE|VIEWCTR|VIEWDIR) .*")},
+      // The later program handed out more handles, and left out some data of ACAD.
+      {Difference::kBoth, "  HANDSEED", Replace(".*")},
+      {Difference::kBoth, "  ", Replace(" dataOf=\"ACAD\"(?= |$)")},
+      {Difference::kDwg, "  ", WithoutReferencedFlag, "table"},
+      // The multiline styles of a DXF file come after its entities, out of the header's reach.
+      {Difference::kBoth, "  ", Replace("  H?CMLSTYLE .*")},
+      // A DXF vertex that gives no width takes the polyline's.
+      {Difference::kDxf, "  VERTEX",
+       Replace("startWidth=-1 endWidth=-1", "startWidth=0 endWidth=0")},
+      // A DWG face record gives 0 for a corner that it lacks; in DXF that corner repeats the first.
+      {Difference::kDwg, "  VERTEX",
+       Replace(R"(face=\[(-?[1-9]\d*) 0 0 0\])", "face=[$1 $1 $1 $1]")},
+      {Difference::kDwg, "  VERTEX",
+       Replace(R"(face=\[(-?[1-9]\d*) (-?\d+) 0 0\])", "face=[$1 $2 $1 $1]")},
+      {Difference::kDwg, "  VERTEX",
+       Replace(R"(face=\[(-?[1-9]\d*) (-?\d+) (-?\d+) 0\])", "face=[$1 $2 $3 $1]")},
+      // A DWG spline of fit points has no knots, control points or flags; a DXF one has them all.
+      {Difference::kBoth, "  SPLINE",
+       Replace(
+           R"( (flags|knots|knotTolerance|controlTolerance)=(\[[^\]]*\]|\S+)| control=\S+ weight=\S+)")},
+      // With the defer flag a DXF solid model keeps no text.
+      {Difference::kBoth, "  ", Replace(R"( textLength=\d+)")},
+      // DWG puts the text of an angle between two lines where the user put it.
+      {Difference::kDwg, "  DIMENSION", Replace(" type=162 ", " type=34 ")},
+      // DXF writes a control character in a text as a caret and a letter.
+      {Difference::kDwg, "  TOLERANCE", Replace(R"(\\x0A)", "^J")},
+  };
+  const std::tuple<std::string, std::string, const std::vector<Difference>*> pairs[] = {
+      {"r12-dwg/r11_entities-2d.dwg", "r12-dxf/r11_entities-2d.dxf", &ofRelease12},
+      {"r12-dwg/r11_entities-3d.dwg", "r12-dxf/r11_entities-3d.dxf", &ofRelease12},
+      {"r13-dwg/example_r13.dwg", "r13-dxf/example_r13.dxf", &ofRelease13},
+  };
+  for (const auto& [dwg, dxf, differences] : pairs) {
+    if (!std::ifstream(folder_ + dwg) || !std::ifstream(folder_ + dxf)) continue;
+    std::ostringstream ofDwg, ofDxf;
+    ASSERT_EQ(dump::List(folder_ + dwg, ofDwg), ReaderError::kNone) << dwg;
+    ASSERT_EQ(dump::List(folder_ + dxf, ofDxf), ReaderError::kNone) << dxf;
+    const Sections one = SectionsOf(ofDwg.str(), Difference::kDwg, *differences);
+    const Sections other = SectionsOf(ofDxf.str(), Difference::kDxf, *differences);
+
+    EXPECT_GE(one.at("entities").size(), 10u) << dwg;
+    std::set<std::string> names;
+    for (const Sections* form : {&one, &other}) {
+      for (const auto& [name, lines] : *form) {
+        names.insert(name);
+      }
+    }
+    for (const std::string& name : names) {
+      const std::vector<std::string> none;
+      const std::vector<std::string>& ofOne = one.contains(name) ? one.at(name) : none;
+      const std::vector<std::string>& ofOther = other.contains(name) ? other.at(name) : none;
+      std::vector<std::string> onlyDwg, onlyDxf;
+      std::set_difference(ofOne.begin(), ofOne.end(), ofOther.begin(), ofOther.end(),
+                          std::back_inserter(onlyDwg));
+      std::set_difference(ofOther.begin(), ofOther.end(), ofOne.begin(), ofOne.end(),
+                          std::back_inserter(onlyDxf));
+      EXPECT_TRUE(onlyDwg.empty() && onlyDxf.empty())
+          << dwg << ", " << name << "\n  only DWG: " << (onlyDwg.empty() ? "" : onlyDwg[0])
+          << "\n  only DXF: " << (onlyDxf.empty() ? "" : onlyDxf[0]) << "\n  and "
+          << onlyDwg.size() + onlyDxf.size() << " in all";
+    }
+  }
 }
 
 #ifdef KORVO_DUMP_64BIT

@@ -191,5 +191,141 @@ TEST_F(Dwg13Entities, ASolidModelsTextIsJoinedAndItsLayerFoundBehindItsWires) {
   EXPECT_EQ(LayerOf(0).name, "SLABS");
 }
 
+// Angles are stored in radians and handed out in degrees.
+constexpr double kAngleTolerance = 1e-9;
+
+// Every value differs from its neighbours, so that a field read into the wrong place shows.
+TEST_F(Dwg13Entities, TextsAndAttributeDefinitionsKeepEachFieldInItsPlace) {
+  const Point3D tilted{0, 0.6, 0.8};
+  BitWriter placement;
+  placement.Double(3).RawPoint(1, 2).RawPoint(4, 5).Point(tilted).Double(0.5);
+  placement.Double(kRightAngle / 2).Double(kRightAngle).Double(2.5).Double(0.8).Text("Korvo");
+  placement.Short(TextRecord::kBackwards).Short(1).Short(3);
+  dwg_.Entity(ObjectType::kText, placement, {Dwg13Builder::kStandardStyle});
+  BitWriter definition = placement;
+  definition.Text("TAG").Short(12).Char(AttributeRecord::kConstant).Text("Which?");
+  dwg_.Entity(ObjectType::kAttdef, definition, {Dwg13Builder::kStandardStyle});
+
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("TEXT", "ATTDEF", "ENDBLK"));
+  for (const std::size_t i : {0, 1}) {
+    const auto& text = At<TextRecord>(i);
+    EXPECT_EQ(std::tuple(text.elevation, text.insertionPoint, text.alignmentPoint, text.extrusion),
+              std::tuple(3.0, Point3D{1, 2, 3}, Point3D{4, 5, 0}, tilted));
+    EXPECT_EQ(text.thickness, 0.5);
+    EXPECT_NEAR(text.obliqueAngle, 45, kAngleTolerance);
+    EXPECT_NEAR(text.rotation, 90, kAngleTolerance);
+    EXPECT_EQ(std::tuple(text.height, text.widthFactor, text.text), std::tuple(2.5, 0.8, "Korvo"));
+    EXPECT_EQ(std::tuple(text.generationFlags, text.horizontalJustify, text.verticalJustify),
+              std::tuple(TextRecord::kBackwards, 1, 3));
+    EXPECT_EQ(text.styleIndex, 0);
+  }
+  const auto& definitionRecord = At<AttributeRecord>(1);
+  EXPECT_EQ(std::tuple(definitionRecord.tag, definitionRecord.fieldLength,
+                       definitionRecord.attributeFlags, definitionRecord.prompt),
+            std::tuple("TAG", 12, AttributeRecord::kConstant, "Which?"));
+}
+
+TEST_F(Dwg13Entities, PointsArcsFacesRaysAndTolerancesKeepEachFieldInItsPlace) {
+  const Point3D down{0, 0, -1};
+  const Point3D slope{0.6, 0.8, 0};
+  dwg_.Entity(ObjectType::kPoint,
+              BitWriter().Point({1, 2, 3}).Double(0.5).Point(down).Double(kRightAngle));
+  dwg_.Entity(ObjectType::kArc, BitWriter()
+                                    .Point({1, 2, 3})
+                                    .Double(4)
+                                    .Double(0.5)
+                                    .Point(down)
+                                    .Double(kRightAngle / 2)
+                                    .Double(kRightAngle));
+  dwg_.Entity(
+      ObjectType::kFace3D,
+      BitWriter().Point({1, 0, 0}).Point({2, 0, 1}).Point({2, 2, 2}).Point({0, 2, 3}).Short(5));
+  dwg_.Entity(ObjectType::kRay, BitWriter().Point({1, 2, 3}).Point(slope));
+  dwg_.Entity(ObjectType::kXLine, BitWriter().Point({4, 5, 6}).Point(down));
+  BitWriter tolerance;
+  tolerance.Short(0).Double(0.18).Double(0.09).Point({1, 2, 3}).Point(slope).Point(down);
+  dwg_.Entity(ObjectType::kTolerance, tolerance.Text("{\\Fgdt;j}%%v0.1"), {0});
+
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_,
+              ElementsAre("POINT", "ARC", "3DFACE", "RAY", "XLINE", "TOLERANCE", "ENDBLK"));
+  const auto& point = At<PointRecord>(0);
+  EXPECT_EQ(std::tuple(point.location, point.thickness, point.extrusion),
+            std::tuple(Point3D{1, 2, 3}, 0.5, down));
+  EXPECT_NEAR(point.xAxisAngle, 90, kAngleTolerance);
+  const auto& arc = At<ArcRecord>(1);
+  EXPECT_EQ(std::tuple(arc.center, arc.elevation, arc.radius, arc.thickness, arc.extrusion),
+            std::tuple(Point3D{1, 2, 3}, 3.0, 4.0, 0.5, down));
+  EXPECT_NEAR(arc.startAngle, 45, kAngleTolerance);
+  EXPECT_NEAR(arc.endAngle, 90, kAngleTolerance);
+  const auto& face = At<Face3DRecord>(2);
+  EXPECT_THAT(face.corners,
+              ElementsAre(Point3D{1, 0, 0}, Point3D{2, 0, 1}, Point3D{2, 2, 2}, Point3D{0, 2, 3}));
+  EXPECT_EQ(face.invisibleEdges, 5);
+  EXPECT_EQ(std::tuple(At<RayRecord>(3).basePoint, At<RayRecord>(3).direction),
+            std::tuple(Point3D{1, 2, 3}, slope));
+  EXPECT_EQ(std::tuple(At<RayRecord>(4).basePoint, At<RayRecord>(4).direction),
+            std::tuple(Point3D{4, 5, 6}, down));
+  const auto& frame = At<ToleranceRecord>(5);
+  EXPECT_EQ(std::tuple(frame.insertionPoint, frame.xDirection, frame.normal, frame.text),
+            std::tuple(Point3D{1, 2, 3}, slope, down, "{\\Fgdt;j}%%v0.1"));
+}
+
+TEST_F(Dwg13Entities, AMultilineHasEachVertexWithAnElementForEachLine) {
+  BitWriter fields;
+  fields.Double(20).Char(1).Point({1, 2, 0}).Point(kZAxis).Short(MLineRecord::kClosed).Char(2);
+  fields.Short(2);
+  for (const double x : {1.0, 2.0}) {
+    fields.Point({x, 2, 0}).Point(kXAxis).Point(kYAxis);
+    fields.Short(2).Double(x).Double(0.5).Short(0);
+    fields.Short(2).Double(-x).Double(0.25).Short(1).Double(9);
+  }
+  dwg_.Entity(ObjectType::kMLine, fields, {0});
+
+  ASSERT_TRUE(ReadDwg());
+  ExpectSampleMultiline(At<MLineRecord>(0));
+}
+
+// Each kind has its defining points in an order of its own, after the fields that all share.
+TEST_F(Dwg13Entities, EachKindOfDimensionTakesItsPointsInItsOwnOrder) {
+  const Point3D a{1, 1, 0}, b{2, 2, 0}, c{3, 3, 0}, d{4, 4, 0};
+  BitWriter common;
+  common.Point(kZAxis).RawPoint(5, 6).Double(7).Char(0).Text("<> mm").Double(kRightAngle);
+  common.Double(0).Point({1, 1, 1}).Double(0).RawPoint(8, 9);
+  struct Case {
+    ObjectType type;
+    BitWriter points;
+    int dimensionType;
+  };
+  const Case cases[] = {
+      {ObjectType::kOrdinateDimension, BitWriter().Point(a).Point(b).Point(c).Char(1), 102},
+      {ObjectType::kLinearDimension,
+       BitWriter().Point(b).Point(c).Point(a).Double(kRightAngle / 2).Double(kRightAngle), 32},
+      {ObjectType::kAlignedDimension, BitWriter().Point(b).Point(c).Point(a).Double(0.3), 33},
+      {ObjectType::kTwoLineAngleDimension,
+       BitWriter().RawPoint(7, 8).Point(b).Point(c).Point(d).Point(a), 162},
+  };
+  for (const Case& each : cases) {
+    dwg_.Entity(each.type, BitWriter(common).Append(each.points), {0, 0});
+  }
+
+  ASSERT_TRUE(ReadDwg());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& dimension = At<DimensionRecord>(i);
+    EXPECT_EQ(dimension.dimensionType, cases[i].dimensionType) << i;
+    EXPECT_EQ(std::tuple(dimension.textMidpoint, dimension.text, dimension.clonePoint),
+              std::tuple(Point3D{5, 6, 7}, "<> mm", Point3D{8, 9, 0}))
+        << i;
+    EXPECT_NEAR(dimension.textRotation, 90, kAngleTolerance) << i;
+    EXPECT_EQ(dimension.definitionPoint, a) << i;
+    EXPECT_EQ(std::tuple(dimension.defPoint2, dimension.defPoint3), std::tuple(b, c)) << i;
+  }
+  EXPECT_NEAR(At<DimensionRecord>(1).obliqueAngle, 45, kAngleTolerance);
+  EXPECT_NEAR(At<DimensionRecord>(1).rotation, 90, kAngleTolerance);
+  EXPECT_EQ(std::tuple(At<DimensionRecord>(3).arcPoint, At<DimensionRecord>(3).defPoint4),
+            std::tuple(Point3D{7, 8, 0}, d));
+}
+
 }  // namespace
 }  // namespace korvo::test

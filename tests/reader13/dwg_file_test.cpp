@@ -87,18 +87,64 @@ TEST_P(BothLayouts, NeitherSizeNorLongHandlesNorReactorsNorExtendedDataDerailAnO
   EXPECT_EQ(At(1).handle, Handle{0x123456789A});
 }
 
-TEST_P(BothLayouts, AnUndecodableObjectIsPassedOverAndReportedAtTheEnd) {
+// Reads past the end of an object give zeros, which its record keeps; the handles stay readable.
+TEST_P(BothLayouts, FieldsThatRunPastTheEndOfTheirObjectFailNothing) {
+  const std::uint64_t slabs = dwg_.Layer("SLABS").handle;
+  // Two hundred dashes that are not there.
+  dwg_.TableEntry(ObjectType::kLinetype, "CUT", BitWriter().Text("").Double(1).Char('A').Char(200));
   LineAt(1);
   dwg_.Entity(ObjectType::kSpline,
               BitWriter().Long(2).Long(3).Bits(0b10101010101010, 14).Long(1e9));
+  dwg_.Entity(ObjectType::kRegion, BitWriter().Bits(0b01, 2).Short(1).Long(5000).Chars("lost"))
+      .layer = slabs;
   LineAt(2);
   dwg_.SaveAgain();
+  // A spline of no known kind and a multiline without lines make no entity.
   dwg_.Entity(ObjectType::kSpline, BitWriter().Long(7));
+  dwg_.Entity(ObjectType::kMLine,
+              BitWriter().Double(1).Char(0).Point({}).Point(kZAxis).Short(0).Char(0).Short(1));
   LineAt(3);
 
-  EXPECT_FALSE(ReadDwg());
-  EXPECT_EQ(reader_->GetError(), ReaderError::kReadFailed);
-  EXPECT_THAT(events_, ElementsAre("LINE", "LINE", "LINE", "ENDBLK"));
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("LINE", "SPLINE", "REGION", "LINE", "LINE", "ENDBLK"));
+  EXPECT_TRUE(At<SplineRecord>(1).fitPoints.empty());
+  EXPECT_EQ(At<SplineRecord>(1).degree, 3);
+  EXPECT_EQ(At<SolidModelRecord>(2).acisText, "");
+  EXPECT_EQ(LayerOf(2).name, "SLABS");
+  EXPECT_NE(Tables().linetypes.FindByName("CUT"), kNoIndex);
+}
+
+TEST_P(BothLayouts, AVertexSavedLaterJoinsItsOwnPolylineBehindItsLinkedNeighbour) {
+  const Dwg13Object& square = dwg_.Polyline({{0, 0}, {1, 0}});
+  dwg_.Polyline({{5, 5}, {6, 6}});
+  dwg_.SaveAgain();
+  Dwg13Object& added =
+      dwg_.Entity(ObjectType::kVertex2D, BitWriter().Char(0).Point({1, 1, 0}).Point({}).Double(0));
+  added.owner = square.handle;
+  added.previous = square.handle + 2;  // the second vertex; the first is the next handle
+  added.next = 0;
+
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND", "POLYLINE",
+                                   "VERTEX", "VERTEX", "SEQEND", "ENDBLK"));
+  EXPECT_EQ(At<VertexRecord>(3).location, (Point3D{1, 1, 0}));
+}
+
+// The second one is a sheet that release 13 has no place for.
+TEST_P(BothLayouts, ASecondPaperSpaceIsNoBlockAndShowsNowhere) {
+  dwg_.BeginPaperSpace();
+  LineAt(1);
+  dwg_.BeginBlock("*PAPER_SPACE0");
+  LineAt(2);
+  dwg_.EndBlock();
+  dwg_.BeginBlock("*U1");
+  dwg_.EndBlock();
+
+  ASSERT_TRUE(ReadDwg());
+  EXPECT_THAT(events_, ElementsAre("LINE", "ENDBLK"));
+  EXPECT_TRUE(At(0).paperSpace);
+  ASSERT_EQ(Tables().blocks.GetCount(), 1);
+  EXPECT_EQ(Tables().blocks.GetAt(0)->name, "*U1");
 }
 
 TEST_P(BothLayouts, ModelSpaceNeedsNoHeaderOfItsOwn) {

@@ -104,5 +104,26 @@ TEST_F(Dwg13Tables, AStyleThatIsSavedAgainKeepsItsOneFontPosition) {
   EXPECT_EQ(reader_->GetShapeFontTable().GetCount(), 1u);
 }
 
+// Its status is 0 when it is off, else its place among those that are on.
+TEST_F(Dwg13Tables, AViewportHasTheNumberAndStatusThatPaperSpaceKeepsForIt) {
+  dwg_.BeginPaperSpace();
+  std::vector<std::uint64_t> viewports;
+  for (const double width : {40, 10, 20}) {
+    const BitWriter fields = BitWriter().Point({}).Double(width).Double(30);
+    viewports.push_back(dwg_.Entity(ObjectType::kViewport, fields).handle);
+  }
+  dwg_.ViewportEntry(1, true, viewports[0]);
+  dwg_.ViewportEntry(3, false, viewports[1]);
+  dwg_.ViewportEntry(2, true, viewports[2]);
+
+  ASSERT_TRUE(ReadDwg());
+  std::vector<std::pair<int, int>> numbers;
+  for (const std::size_t i : {0, 1, 2}) {
+    const VportRecord& view = At<ViewportRecord>(i).view;
+    numbers.emplace_back(view.status, view.viewportId);
+  }
+  EXPECT_THAT(numbers, ElementsAre(std::pair(1, 1), std::pair(0, 3), std::pair(2, 2)));
+}
+
 }  // namespace
 }  // namespace korvo::test

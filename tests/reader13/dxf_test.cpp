@@ -49,13 +49,26 @@ TEST_F(Dxf13, BlocksArePairedWithTheirTableEntriesByName) {
   for (const char* name : {"*Model_Space", "Window", "DOOR", "*Paper_Space"}) {
     dxf_.TableEntry("BLOCK_RECORD", name);
   }
-  dxf_.BeginBlock("door").Line({}, {}).EndBlock().BeginBlock("WINDOW").Circle({}, 1).EndBlock();
+  // An entry has no flags of its own; those of its BLOCK tell what kind of block it is.
+  const int flags = BlockRecord::kAnonymous | BlockRecord::kHasAttributes;
+  dxf_.BeginBlock("door").With({{70, flags}}).Line({}, {}).EndBlock();
+  dxf_.BeginBlock("WINDOW").Circle({}, 1).EndBlock();
   dxf_.Insert("Door", {0, 0, 7});
 
   ASSERT_TRUE(ReadDxf());
   EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+LINE", "+ENDBLK", "ENDBLK"));
   EXPECT_EQ(At(0).elevation, 7);
-  EXPECT_EQ(Tables().blocks.GetCount(), 2);
+  ASSERT_EQ(Tables().blocks.GetCount(), 2);
+  EXPECT_EQ(Tables().blocks.GetAt(Tables().blocks.FindByName("DOOR"))->flags, flags);
+}
+
+TEST_F(Dxf13, ARecordOutsideEveryBlockIsPassedOver) {
+  dxf_.BeginBlock("DOOR").Circle({}, 1).EndBlock().Insert("DOOR");
+  std::string file = dxf_.Ascii();
+  file.insert(file.find("0\r\nBLOCK\r"), "0\nLINE\n8\nWALLS\n");
+
+  ASSERT_TRUE(Read(file));
+  EXPECT_THAT(events_, ElementsAre("styles", "INSERT", "+CIRCLE", "+ENDBLK", "ENDBLK"));
 }
 
 TEST_F(Dxf13, VerticesGetTheirHeightsAndFacesTheirFourthCorner) {
@@ -161,6 +174,34 @@ TEST_F(Dxf13, AFileCutShortDeliversWhatItHeldBackAndFails) {
   EXPECT_THAT(events_, ElementsAre("LINE", "styles", "INSERT", "+ARC", "+ENDBLK", "ENDBLK"));
   EXPECT_FALSE(Read(whole.substr(0, whole.find("ENDBLK"))));
   EXPECT_TRUE(Read(whole.substr(0, whole.rfind("ENDSEC") + 6)));
+}
+
+TEST_F(Dxf13, RaysTolerancesAndMultilinesKeepEachFieldInItsPlace) {
+  const Point3D slope{0.6, 0.8, 0};
+  dxf_.Entity("RAY", {{10, Point3D{1, 2, 3}}, {11, slope}});
+  dxf_.Entity("XLINE", {{10, Point3D{4, 5, 6}}, {11, Point3D{0, 0, -1}}});
+  dxf_.Entity(
+      "TOLERANCE",
+      {{1, "{\\Fgdt;j}%%v0.1"}, {10, Point3D{1, 2, 3}}, {11, slope}, {12, Point3D{0, 0, -1}}});
+  dxf_.Entity(
+      "MLINE",
+      {{10, Point3D{1, 2, 0}}, {40, 20.0}, {70, 1}, {71, MLineRecord::kClosed}, {72, 2}, {73, 2}});
+  for (const double x : {1.0, 2.0}) {
+    dxf_.With({{11, Point3D{x, 2, 0}}, {12, kXAxis}, {13, kYAxis}});
+    dxf_.With(
+        {{74, 2}, {41, x}, {41, 0.5}, {75, 0}, {74, 2}, {41, -x}, {41, 0.25}, {75, 1}, {42, 9.0}});
+  }
+
+  ASSERT_TRUE(ReadDxf(false));
+  EXPECT_THAT(events_, ElementsAre("styles", "RAY", "XLINE", "TOLERANCE", "MLINE", "ENDBLK"));
+  EXPECT_EQ(std::tuple(At<RayRecord>(0).basePoint, At<RayRecord>(0).direction),
+            std::tuple(Point3D{1, 2, 3}, slope));
+  EXPECT_EQ(std::tuple(At<RayRecord>(1).basePoint, At<RayRecord>(1).direction),
+            std::tuple(Point3D{4, 5, 6}, Point3D{0, 0, -1}));
+  const auto& frame = At<ToleranceRecord>(2);
+  EXPECT_EQ(std::tuple(frame.insertionPoint, frame.xDirection, frame.normal, frame.text),
+            std::tuple(Point3D{1, 2, 3}, slope, Point3D{0, 0, -1}, "{\\Fgdt;j}%%v0.1"));
+  ExpectSampleMultiline(At<MLineRecord>(3));
 }
 
 }  // namespace

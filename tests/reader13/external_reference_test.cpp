@@ -39,6 +39,29 @@ TEST_F(R13References, AReferenceBesideItsHostFillsItsBlockAndPrefixesItsNames) {
   EXPECT_EQ(Tables().linetypes.GetAt(LayerOf(2).linetype)->name, "BOLT|DASHED");
 }
 
+// As the BLOCK entity of a DXF file has them, and as GetBlockName tells blocks apart.
+TEST_F(R13References, BlocksTakeTheirFlagsFromTheirHeaders) {
+  const auto anonymous = dwg_.BeginBlock("*U1");
+  dwg_.EndBlock();
+  dwg_.Insert(anonymous);
+  dwg_.BeginBlock("TAG");
+  dwg_.Entity(ObjectType::kAttdef);
+  dwg_.EndBlock();
+  dwg_.ExternalReference("BOLT", "bolt");
+  dwg_.ExternalReference("NUT", "nut", true);
+
+  ASSERT_TRUE(ReadDwg());
+  std::vector<int> flags;
+  for (const BlockRecord& block : Tables().blocks) {
+    flags.push_back(block.flags);
+  }
+  using Block = BlockRecord;
+  EXPECT_THAT(flags,
+              ElementsAre(Block::kAnonymous, Block::kHasAttributes, Block::kExternalReference,
+                          Block::kExternalReference | Block::kOverlay));
+  EXPECT_EQ(lastBlock_->blockFlags, Block::kAnonymous);
+}
+
 TEST_F(R13References, AnOverlayShowsOnlyInItsOwnHost) {
   for (const bool overlay : {false, true}) {
     Dwg13Builder frame;

@@ -186,6 +186,13 @@ Dwg13Object& Dwg13Builder::Vport(const std::string& name, double height, double 
   return TableEntry(ObjectType::kVport, name, fields.RawPoint(0, 0).RawPoint(0.5, 0.5));
 }
 
+Dwg13Object& Dwg13Builder::ViewportEntry(int id, bool on, std::uint64_t viewport) {
+  Dwg13Object& entry =
+      TableEntry(ObjectType::kViewportEntry, std::to_string(id), BitWriter().Bit(on));
+  entry.references.push_back(viewport);
+  return entry;
+}
+
 void Dwg13Builder::Name(Block& block, const std::string& name) {
   block.name = name;
   block.handle = nextHandle_;
@@ -196,6 +203,7 @@ std::uint64_t Dwg13Builder::BeginBlock(const std::string& name, Point3D base) {
   current_ = &blocks_.emplace_back();
   Name(*current_, name);
   current_->base = base;
+  current_->anonymous = name.starts_with('*');
   return current_->handle;
 }
 
@@ -266,7 +274,11 @@ void Dwg13Builder::SaveAgain() {
 
 Dwg13Object Dwg13Builder::HeaderOf(const Block& block) {
   const bool external = !block.path.empty();
-  BitWriter fields = EntryHead(block.name).Bits(0, 2).Bit(external).Bit(block.overlay);
+  const bool hasAttributes =
+      std::any_of(block.entities.begin(), block.entities.end(),
+                  [](const Dwg13Object& entity) { return entity.type == ObjectType::kAttdef; });
+  BitWriter fields = EntryHead(block.name).Bit(block.anonymous).Bit(hasAttributes);
+  fields.Bit(external).Bit(block.overlay);
   Dwg13Object header =
       NewObject(ObjectType::kBlockHeader, block.handle, fields.Point(block.base).Text(block.path));
   header.references = {0, block.handle + 1};
@@ -300,7 +312,7 @@ std::vector<Dwg13Object> Dwg13Builder::ObjectsInOrder(Dwg13Layout layout) const 
   append(ObjectsOf(modelSpace_), modelSpaceHeader ? 0 : 1);
   append(ObjectsOf(paperSpace_));
   // Each table's control object has the number below that of its records.
-  for (const int type : {51, 53, 57, 61, 63, 65, 67, 69, 73}) {
+  for (const int type : {51, 53, 57, 61, 63, 65, 67, 69, 71, 73}) {
     objects.push_back(NewObject(static_cast<ObjectType>(type - 1), 2 + (type - 51) / 2));
     std::copy_if(tableEntries_.begin(), tableEntries_.end(), std::back_inserter(objects),
                  [type](const Dwg13Object& entry) { return static_cast<int>(entry.type) == type; });

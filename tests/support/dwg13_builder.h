@@ -69,8 +69,11 @@ class Dwg13Builder {
                      int state = 0);
   Dwg13Object& Linetype(const std::string& name, const std::vector<double>& dashes = {});
   Dwg13Object& Vport(const std::string& name, double height, double width);
+  // The entry of paper space that numbers one of its viewports.
+  Dwg13Object& ViewportEntry(int id, bool on, std::uint64_t viewport);
 
-  // The entities between the two belong to the block. Returns the handle of its header.
+  // The entities between the two belong to the block, which is anonymous when its name starts with
+  // "*". Returns the handle of its header.
   std::uint64_t BeginBlock(const std::string& name, Point3D base = {});
   void EndBlock() { current_ = &modelSpace_; }
   std::uint64_t ExternalReference(const std::string& name, const std::string& path,
@@ -99,6 +102,7 @@ class Dwg13Builder {
     Point3D base;
     std::string path;
     bool overlay = false;
+    bool anonymous = false;
     std::uint64_t handle = 0;  // of its header; its BLOCK and its ENDBLK have the next two
     std::deque<Dwg13Object> entities;
     Dwg13Object* first = nullptr;
