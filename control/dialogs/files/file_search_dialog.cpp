@@ -1,7 +1,5 @@
 #include "control/dialogs/files/file_search_dialog.h"
 
-#include <array>
-
 #include "control/dialogs/files/file_dialog.h"
 #include "control/dialogs/painting.h"
 #include "res/resource.h"
@@ -21,18 +19,21 @@ constexpr int kDisabledWhileSearching[] = {
 };
 
 // An Open dialog that shows only its folders and drives. It makes the folder that the user moves
-// to the current one.
+// to the current one, which is how it tells which one was chosen.
 class CBrowseFolderDlg final : public CFileDialog {
  public:
   CBrowseFolderDlg()
       : CFileDialog(IDD_BROWSE_FOLDER, "Browse for Folder", "All Files|*.*||", OFN_NOVALIDATE) {}
 
+  std::optional<std::string> Choose(HWND parent) {
+    const CurrentFolderKeeper keeper;
+    return DoModal(parent);
+  }
+
  private:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM) override {
     if (message != WM_COMMAND || wParam != IDOK) return false;
-    std::array<char, MAX_PATH> folder{};
-    GetCurrentDirectoryA(folder.size(), folder.data());
-    EndWith(folder.data());
+    EndWith(CurrentFolder());
     return true;
   }
 };
@@ -111,7 +112,7 @@ void CFileSearchDlg::OnNewSearch() {
 }
 
 void CFileSearchDlg::OnBrowse() {
-  const std::optional<std::string> folder = CBrowseFolderDlg().DoModal(Window().Handle());
+  const std::optional<std::string> folder = CBrowseFolderDlg().Choose(Window().Handle());
   if (folder) Item(IDC_SEARCH_LOOK_IN).SetText(*folder);
 }
 

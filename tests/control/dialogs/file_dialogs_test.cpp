@@ -17,6 +17,16 @@ using ::testing::StrCaseEq;
 
 constexpr ColorRef kPreviewColor = Rgb(10, 200, 30);
 
+// Goes into a folder of the list of Browse for Folder, as a double click on it does.
+void OpenFolder(const Dialog& browse, const std::string& name) {
+  const CWnd folders = browse.Item(lst2);
+  const std::string row = "[" + name + "]";
+  const LRESULT found = folders.Send(LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(row.c_str()));
+  ASSERT_GE(found, 0) << row;
+  folders.Send(LB_SETCURSEL, found);
+  browse.Send(WM_COMMAND, MAKEWPARAM(lst2, LBN_DBLCLK), reinterpret_cast<LPARAM>(folders.Handle()));
+}
+
 // The Open dialog lists the current folder, and changes it.
 class FileDialogs : public DialogTest {
  protected:
@@ -79,6 +89,26 @@ TEST_F(FileDialogs, SearchOpensAFileWithALongNameInASubfolder) {
     search.Click(IDOK);
   });
   EXPECT_THAT(DrawingName(), StrCaseEq(path));
+}
+
+TEST_F(FileDialogs, BrowsingForAFolderLeavesTheOpenDialogInItsOwn) {
+  std::filesystem::create_directory(folder_.PathOf("site"));
+  Run(ID_DRAWING_OPEN, "Open", [&](const Dialog& open) {
+    ClickInto(open, IDC_FIND_FILE, "File Search", [&](const Dialog& search) {
+      for (const int end : {IDCANCEL, IDOK}) {
+        ClickInto(search, IDC_SEARCH_BROWSE, "Browse for Folder", [end](const Dialog& browse) {
+          OpenFolder(browse, "site");
+          browse.Click(end);
+        });
+      }
+      EXPECT_THAT(search.TextOf(IDC_SEARCH_LOOK_IN), StrCaseEq(folder_.PathOf("site")));
+      search.Click(IDCANCEL);
+    });
+    open.ClickRow(lst1, 0);
+    EXPECT_EQ(open.PixelOf(IDC_PREVIEW_PANE, {9, 9}), kPreviewColor);
+    open.Click(IDOK);
+  });
+  EXPECT_THAT(DrawingName(), StrCaseEq(folder_.PathOf("new.dwg")));
 }
 
 TEST_F(FileDialogs, SearchRefusesBadDatesStopsAndStartsAnew) {
