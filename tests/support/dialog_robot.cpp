@@ -55,6 +55,17 @@ void Dialog::PressKey(int id, int key) const {
   Usable(id).Send(WM_KEYDOWN, key);
 }
 
+void Dialog::PressInDialog(int key) const {
+  MSG message{};
+  message.hwnd = GetFocus();
+  message.message = WM_KEYDOWN;
+  message.wParam = key;
+  if (!IsDialogMessageA(Handle(), &message)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
 std::vector<std::string> Dialog::RowsOf(int id) const {
   std::vector<std::string> rows;
   for (int row = 0; row < RowCount(id); ++row) {

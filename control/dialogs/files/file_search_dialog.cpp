@@ -79,7 +79,21 @@ void CFileSearchDlg::OnClicked(int id) {
 }
 
 void CFileSearchDlg::OnNotification(int id, int code) {
-  if (id == IDC_SEARCH_RESULTS && code == LBN_DBLCLK) OnOK();
+  if (id != IDC_SEARCH_RESULTS) return;
+  if (code == LBN_DBLCLK) return OnOK();
+  if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS) {
+    resultsHaveFocus_ = code == LBN_SETFOCUS;
+    ChooseDefaultButton();
+  } else if (code == LBN_SELCHANGE) {
+    ChooseDefaultButton();
+  }
+}
+
+// Enter searches from the query, but takes the file that is chosen among the results: a search
+// would replace the rows and lose the choice.
+void CFileSearchDlg::ChooseDefaultButton() const {
+  const bool takesRow = resultsHaveFocus_ && !searching_ && Results().Selection();
+  Window().Send(DM_SETDEFID, takesRow ? IDOK : IDC_SEARCH_FIND_NOW);
 }
 
 void CFileSearchDlg::OnFindNow() {
@@ -174,6 +188,7 @@ void CFileSearchDlg::EnableControls() const {
   Item(IDC_SEARCH_END_DATE).Enable(asksForDates);
   Item(IDOK).Enable(!searching_ && Results().Selection());
   Item(IDC_SEARCH_STOP).Enable(searching_);
+  ChooseDefaultButton();
 }
 
 void CFileSearchDlg::DispatchWaitingMessage() {

@@ -111,6 +111,26 @@ TEST_F(FileDialogs, BrowsingForAFolderLeavesTheOpenDialogInItsOwn) {
   EXPECT_THAT(DrawingName(), StrCaseEq(folder_.PathOf("new.dwg")));
 }
 
+TEST_F(FileDialogs, EnterSearchesFromTheQueryAndOpensTheChosenRow) {
+  folder_.Write("hall.dxf", Plan().Ascii());
+  std::string chosen;
+  Search([&](const Dialog& search) {
+    search.Type(IDC_SEARCH_LOOK_IN, folder_.Path());
+    search.Type(IDC_SEARCH_NAME, "*.dxf");
+    search.PressInDialog(VK_RETURN);
+    ASSERT_EQ(search.RowCount(IDC_SEARCH_RESULTS), 2);
+    search.Type(IDC_SEARCH_NAME, "*.dxf");
+    search.PressInDialog(VK_RETURN);
+    ASSERT_EQ(search.RowCount(IDC_SEARCH_RESULTS), 2) << "found once, not twice";
+
+    search.ClickRow(IDC_SEARCH_RESULTS, 0);
+    const std::string row = search.RowsOf(IDC_SEARCH_RESULTS).front();
+    chosen = row.substr(0, row.find(' '));
+    search.PressInDialog(VK_RETURN);
+  });
+  EXPECT_THAT(DrawingName(), StrCaseEq(folder_.PathOf(chosen)));
+}
+
 TEST_F(FileDialogs, SearchRefusesBadDatesStopsAndStartsAnew) {
   Search([&](const Dialog& search) {
     search.Type(IDC_SEARCH_LOOK_IN, folder_.Path());
