@@ -8,6 +8,7 @@
 
 namespace korvo {
 
+// The process's current folder; empty when it is longer than a path may be.
 std::string CurrentFolder();
 
 // An old-style file dialog makes each folder that it lists the process's current one. A dialog
