@@ -30,8 +30,8 @@ struct KorvoProperties : ViewerSettings {
   bool enableRedlining = true;
   bool enableAboutBox = true;
   bool qtextMode = false;
-  // What SaveRedlineOnExit reads. A download clears it, but not the setting that the document
-  // obeys, which would cost the drawing that is still shown its markup.
+  // What SaveRedlineOnExit reads. A download clears it, but the setting that the document obeys
+  // follows only once the drawing that is still shown has been closed with its markup.
   bool saveRedlineOnExitProperty = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/windows.h"
 
 namespace korvo {
@@ -16,6 +17,8 @@ class CPreviewImage {
   // Reads the file and stretches its picture into the rectangle. False, with nothing drawn, when
   // it has none.
   bool Draw(HDC dc, const RECT& rect, PreviewKind kind) const;
+  // The picture in the screen's format; none when the file has none.
+  GdiObject<HBITMAP> ToBitmap(PreviewKind kind) const;
 
  private:
   std::string fileName_;
@@ -24,7 +27,8 @@ class CPreviewImage {
 // Stretches one of the module's bitmap resources into the rectangle.
 void DrawBitmapResource(HDC dc, const RECT& rect, int bitmapId);
 
-// What a control without a drawing shows: the named bitmap file, or else Korvo's own logo.
+// What a control without a drawing shows: the named bitmap file, or else Korvo's own logo. Either
+// is made as large as fits without losing its proportions, and centred.
 void DrawLogo(HDC dc, const RECT& rect, const std::string& logoName);
 
 }  // namespace korvo

@@ -11,6 +11,9 @@
 namespace korvo {
 namespace {
 
+// Marks the frame's window, for the message filter to find the frame.
+constexpr char kFrameProperty[] = "KorvoPropertyFrame";
+
 // Enables the Apply button when a page has changed.
 class CPageSite final : public ComObject<IPropertyPageSite> {
  public:
@@ -89,6 +92,8 @@ class CPropertyFrame final : public CDialog {
     }
     ShowPage(0);
     Tabs().Focus();
+    SetPropA(Window().Handle(), kFrameProperty, this);
+    pageKeys_ = SetWindowsHookExA(WH_MSGFILTER, FilterPageKeys, nullptr, GetCurrentThreadId());
   }
 
   void OnOK() override {
@@ -104,6 +109,8 @@ class CPropertyFrame final : public CDialog {
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {
       ShowPage(CurrentPage());
     } else if (message == WM_DESTROY) {
+      if (pageKeys_ != nullptr) UnhookWindowsHookEx(pageKeys_);
+      RemovePropA(Window().Handle(), kFrameProperty);
       for (const CLoadedPage& page : pages_) {
         page->Deactivate();
       }
@@ -117,6 +124,30 @@ class CPropertyFrame final : public CDialog {
       pages_[index]->Show(index == shown ? SW_SHOW : SW_HIDE);
     }
     Item(IDC_HELP_BUTTON).Enable(pages_.at(shown).HasHelp());
+  }
+
+  // Windows' dialog loop shows each message to the thread's message filter before the dialog
+  // manager, which would take Ctrl+Tab for a plain Tab. Like every property sheet, this one turns
+  // its pages with Ctrl+Tab and Ctrl+Shift+Tab.
+  static LRESULT CALLBACK FilterPageKeys(int code, WPARAM wParam, LPARAM lParam) noexcept {
+    const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+    const bool turns = code == MSGF_DIALOGBOX && message.message == WM_KEYDOWN &&
+                       message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0;
+    auto* const frame = turns ? static_cast<CPropertyFrame*>(
+                                    GetPropA(GetAncestor(message.hwnd, GA_ROOT), kFrameProperty))
+                              : nullptr;
+    if (frame == nullptr) return CallNextHookEx(nullptr, code, wParam, lParam);
+    frame->TurnPage(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    return TRUE;
+  }
+
+  void TurnPage(int step) const {
+    const int count = static_cast<int>(std::ssize(pages_));
+    const int shown = ((CurrentPage() + step) % count + count) % count;
+    // A control of the page that goes would keep the focus out of sight.
+    const bool focusOnPage = IsChild(Item(IDC_PAGE_HOLDER).Handle(), GetFocus());
+    ShowPage(shown);
+    if (focusOnPage) Tabs().Focus();
   }
 
   // Stops at a page that refuses, and shows it.
@@ -136,6 +167,7 @@ class CPropertyFrame final : public CDialog {
   COleControl& control_;
   ComPtr<CPageSite> site_ = MakeComObject<CPageSite>();
   std::deque<CLoadedPage> pages_;
+  HHOOK pageKeys_ = nullptr;
 };
 
 }  // namespace

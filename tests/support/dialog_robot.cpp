@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/win32/gdi_object.h"
@@ -11,6 +12,7 @@ namespace korvo::test {
 namespace {
 
 constexpr char kDialogClass[] = "#32770";
+constexpr BYTE kKeyDown = 0x80;
 
 // The texts of a message box, whatever identifier the system gives them.
 std::string MessageOf(const Dialog& box) {
@@ -53,6 +55,25 @@ void Dialog::ClickAt(int id, Point point) const {
 
 void Dialog::PressKey(int id, int key) const {
   Usable(id).Send(WM_KEYDOWN, key);
+}
+
+void Dialog::PressInDialog(int key, std::initializer_list<int> held) const {
+  std::array<BYTE, 256> keys{};
+  GetKeyboardState(keys.data());
+  const std::array<BYTE, 256> before = keys;
+  for (const int down : held) {
+    keys[down] |= kKeyDown;
+  }
+  SetKeyboardState(keys.data());
+  MSG message{};
+  message.hwnd = GetFocus();
+  message.message = WM_KEYDOWN;
+  message.wParam = key;
+  if (!IsDialogMessageA(Handle(), &message)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  SetKeyboardState(const_cast<BYTE*>(before.data()));
 }
 
 std::vector<std::string> Dialog::RowsOf(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class Dialog : public CWnd {
   void ClickRow(int id, int row, int x = 130) const;
   void ClickAt(int id, Point point) const;
   void PressKey(int id, int key) const;
+  // A key as the dialog's own loop hands it on: the dialog manager sees it before the control with
+  // the focus does, and Enter presses the default button.
+  void PressInDialog(int key, std::initializer_list<int> held = {}) const;
 
   std::string TextOf(int id) const { return Item(id).Text(); }
   bool IsEnabled(int id) const { return IsWindowEnabled(Item(id).Handle()); }

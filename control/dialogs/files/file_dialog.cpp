@@ -23,6 +23,16 @@ std::string ToWindowsFilter(std::string_view filter) {
 
 }  // namespace
 
+std::string CurrentFolder() {
+  std::array<char, MAX_PATH> folder{};
+  const DWORD length = GetCurrentDirectoryA(folder.size(), folder.data());
+  return length < folder.size() ? std::string(folder.data(), length) : std::string();
+}
+
+CurrentFolderKeeper::~CurrentFolderKeeper() {
+  if (!folder_.empty()) SetCurrentDirectoryA(folder_.c_str());
+}
+
 CFileDialog::CFileDialog(int templateId, const char* title, std::string_view filter, DWORD flags)
     : templateId_(templateId), title_(title), filter_(ToWindowsFilter(filter)), flags_(flags) {}
 

@@ -8,6 +8,23 @@
 
 namespace korvo {
 
+// The process's current folder; empty when it is longer than a path may be.
+std::string CurrentFolder();
+
+// An old-style file dialog makes each folder that it lists the process's current one. A dialog
+// opened over another one must leave the folder as it found it, or the one below would preview and
+// open names from a folder that it does not list.
+class CurrentFolderKeeper {
+ public:
+  CurrentFolderKeeper() : folder_(CurrentFolder()) {}
+  ~CurrentFolderKeeper();
+  CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+  CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Windows' old-style Open dialog, on one of the module's templates.
 class CFileDialog {
  public:

@@ -1,7 +1,5 @@
 #include "control/dialogs/files/file_search_dialog.h"
 
-#include <array>
-
 #include "control/dialogs/files/file_dialog.h"
 #include "control/dialogs/painting.h"
 #include "res/resource.h"
@@ -21,18 +19,21 @@ constexpr int kDisabledWhileSearching[] = {
 };
 
 // An Open dialog that shows only its folders and drives. It makes the folder that the user moves
-// to the current one.
+// to the current one, which is how it tells which one was chosen.
 class CBrowseFolderDlg final : public CFileDialog {
  public:
   CBrowseFolderDlg()
       : CFileDialog(IDD_BROWSE_FOLDER, "Browse for Folder", "All Files|*.*||", OFN_NOVALIDATE) {}
 
+  std::optional<std::string> Choose(HWND parent) {
+    const CurrentFolderKeeper keeper;
+    return DoModal(parent);
+  }
+
  private:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM) override {
     if (message != WM_COMMAND || wParam != IDOK) return false;
-    std::array<char, MAX_PATH> folder{};
-    GetCurrentDirectoryA(folder.size(), folder.data());
-    EndWith(folder.data());
+    EndWith(CurrentFolder());
     return true;
   }
 };
@@ -78,7 +79,21 @@ void CFileSearchDlg::OnClicked(int id) {
 }
 
 void CFileSearchDlg::OnNotification(int id, int code) {
-  if (id == IDC_SEARCH_RESULTS && code == LBN_DBLCLK) OnOK();
+  if (id != IDC_SEARCH_RESULTS) return;
+  if (code == LBN_DBLCLK) return OnOK();
+  if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS) {
+    resultsHaveFocus_ = code == LBN_SETFOCUS;
+    ChooseDefaultButton();
+  } else if (code == LBN_SELCHANGE) {
+    ChooseDefaultButton();
+  }
+}
+
+// Enter searches from the query, but takes the file that is chosen among the results: a search
+// would replace the rows and lose the choice.
+void CFileSearchDlg::ChooseDefaultButton() const {
+  const bool takesRow = resultsHaveFocus_ && !searching_ && Results().Selection();
+  Window().Send(DM_SETDEFID, takesRow ? IDOK : IDC_SEARCH_FIND_NOW);
 }
 
 void CFileSearchDlg::OnFindNow() {
@@ -111,7 +126,7 @@ void CFileSearchDlg::OnNewSearch() {
 }
 
 void CFileSearchDlg::OnBrowse() {
-  const std::optional<std::string> folder = CBrowseFolderDlg().DoModal(Window().Handle());
+  const std::optional<std::string> folder = CBrowseFolderDlg().Choose(Window().Handle());
   if (folder) Item(IDC_SEARCH_LOOK_IN).SetText(*folder);
 }
 
@@ -173,6 +188,7 @@ void CFileSearchDlg::EnableControls() const {
   Item(IDC_SEARCH_END_DATE).Enable(asksForDates);
   Item(IDOK).Enable(!searching_ && Results().Selection());
   Item(IDC_SEARCH_STOP).Enable(searching_);
+  ChooseDefaultButton();
 }
 
 void CFileSearchDlg::DispatchWaitingMessage() {

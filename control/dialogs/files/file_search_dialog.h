@@ -36,12 +36,14 @@ class CFileSearchDlg final : public CDialog {
   // None, after telling the user, when a date is not valid.
   std::optional<SearchQuery> ReadQuery() const;
   void EnableControls() const;
+  void ChooseDefaultButton() const;
   void DispatchWaitingMessage();
 
   GdiObject<HFONT> listFont_;
   std::vector<std::string> rowPaths_;
   bool searching_ = false;
   bool stopRequested_ = false;
+  bool resultsHaveFocus_ = false;
   std::string resultPath_;
 };
 

@@ -3,6 +3,7 @@
 #include "control/dialogs/files/file_search_dialog.h"
 #include "control/dialogs/painting.h"
 #include "control/dialogs/preview_image.h"
+#include "platform/path.h"
 #include "res/resource.h"
 
 // Needs <windows.h> before it.
@@ -43,9 +44,11 @@ class CPreviewFileDialog final : public CFileDialog {
   }
 
   void PreviewSelectedFile() {
-    // The dialog makes the folder that it lists the current one, so the name is enough.
+    // The dialog makes the folder that it lists the current one, and what runs over it puts that
+    // back.
     const CListBox files(Window().Item(kFileList));
-    selectedFile_ = files.Selection() ? files.RowText(*files.Selection()) : "";
+    selectedFile_ =
+        files.Selection() ? JoinPath(CurrentFolder(), files.RowText(*files.Selection())) : "";
     const RECT pane = PreviewPane();
     InvalidateRect(Window().Handle(), &pane, FALSE);
   }

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "control/dialogs/dialog.h"
 #include "control/dialogs/layers/choosers.h"
 #include "control/dialogs/painting.h"
 #include "drawing/entity/dash_pattern.h"
 #include "platform/text.h"
+#include "reader/drawing_tables.h"
 #include "res/resource.h"
 
 namespace korvo {
@@ -16,6 +18,11 @@ constexpr int kRowHeight = 20;
 constexpr int kSampleMargin = 5;
 constexpr double kPixelsPerUnit = 35.0;
 constexpr std::size_t kMaxSampleEntries = 20;
+
+// BYLAYER and BYBLOCK are what an entity may name instead of a line type; a layer needs a real one.
+bool IsRealLinetype(const LinetypeRecord& linetype) {
+  return !EqualsNoCase(linetype.name, kByLayerName) && !EqualsNoCase(linetype.name, kByBlockName);
+}
 
 // A line across the rectangle in the line type's pattern.
 void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorRef color) {
@@ -38,7 +45,12 @@ void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorR
 class CLinetypesDlg final : public CDialog {
  public:
   CLinetypesDlg(std::string caption, const CLineTypeTable& linetypes, const CDialogHelp& help)
-      : CDialog(IDD_LINETYPES), caption_(std::move(caption)), linetypes_(linetypes), help_(help) {}
+      : CDialog(IDD_LINETYPES), caption_(std::move(caption)), linetypes_(linetypes), help_(help) {
+    for (int index = 0; index < linetypes_.Count(); ++index) {
+      if (IsRealLinetype(linetypes_.GetAt(index)))
+        offered_.push_back(static_cast<TableIndex>(index));
+    }
+  }
 
   TableIndex GetResult() const { return result_; }
 
@@ -49,7 +61,7 @@ class CLinetypesDlg final : public CDialog {
     Window().SetText(caption_);
     Item(IDC_HELP_BUTTON).Enable(help_.IsEnabled());
     List().SetRowHeight(kRowHeight);
-    for (int row = 0; row < linetypes_.Count(); ++row) {
+    for (std::size_t row = 0; row < offered_.size(); ++row) {
       List().AddDrawnRow();
     }
   }
@@ -69,7 +81,7 @@ class CLinetypesDlg final : public CDialog {
 
   void OnNotification(int id, int code) override {
     if (id == IDC_LINETYPE_NAME && code == EN_CHANGE) {
-      if (const TableIndex row = NamedLinetype(); row != kNoIndex) List().Select(row);
+      if (const std::optional<int> row = NamedRow()) List().Select(*row);
     } else if (id == IDC_LINETYPE_LIST && (code == LBN_SELCHANGE || code == LBN_SETFOCUS)) {
       ShowSelectedName();
     } else if (id == IDC_LINETYPE_LIST && code == LBN_DBLCLK) {
@@ -78,11 +90,11 @@ class CLinetypesDlg final : public CDialog {
   }
 
   void OnDrawItem(const DRAWITEMSTRUCT& item) override {
-    const LinetypeRecord* const linetype = linetypes_.Find(static_cast<int>(item.itemID));
-    if (linetype == nullptr) return;
+    if (item.itemID >= offered_.size()) return;
+    const LinetypeRecord& linetype = linetypes_.GetAt(offered_[item.itemID]);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillSolidRect(item.hDC, item.rcItem, selected ? GetSysColor(COLOR_ACTIVECAPTION) : kWhite);
-    DrawSample(item.hDC, item.rcItem, *linetype, selected ? kWhite : kBlack);
+    DrawSample(item.hDC, item.rcItem, linetype, selected ? kWhite : kBlack);
     if (selected) {
       RECT mark = item.rcItem;
       InflateRect(&mark, -1, -1);
@@ -91,22 +103,32 @@ class CLinetypesDlg final : public CDialog {
   }
 
   void ShowSelectedName() const {
+    if (offered_.empty()) return;
     const int row = List().Selection().value_or(0);
-    Item(IDC_LINETYPE_NAME).SetText(linetypes_.GetAt(row).name);
+    Item(IDC_LINETYPE_NAME).SetText(linetypes_.GetAt(offered_.at(row)).name);
     List().Select(row);
   }
 
-  TableIndex NamedLinetype() const {
+  // The row of the first offered line type of that name, or none.
+  std::optional<int> NamedRow() const {
     const std::string name = Item(IDC_LINETYPE_NAME).Text();
-    for (int index = 0; index < linetypes_.Count(); ++index) {
-      if (EqualsNoCase(linetypes_.GetAt(index).name, name)) return static_cast<TableIndex>(index);
-    }
-    return kNoIndex;
+    const auto found = std::ranges::find_if(offered_, [&](TableIndex index) {
+      return EqualsNoCase(linetypes_.GetAt(index).name, name);
+    });
+    if (found == offered_.end()) return std::nullopt;
+    return static_cast<int>(found - offered_.begin());
+  }
+
+  TableIndex NamedLinetype() const {
+    const std::optional<int> row = NamedRow();
+    return row ? offered_[*row] : kNoIndex;
   }
 
   std::string caption_;
   const CLineTypeTable& linetypes_;
   const CDialogHelp& help_;
+  // The table index of each row.
+  std::vector<TableIndex> offered_;
   TableIndex result_ = kNoIndex;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "control/dialogs/files/date.h"
+#include "platform/byte_writer.h"
 #include "tests/control/dialogs/dialog_fixture.h"
 #include "tests/support/bitmaps.h"
 
@@ -16,6 +17,27 @@ using ::testing::StartsWith;
 using ::testing::StrCaseEq;
 
 constexpr ColorRef kPreviewColor = Rgb(10, 200, 30);
+
+// One row of two pixels: `left`, then `right`.
+std::string TwoPixelDib(ColorRef left, ColorRef right) {
+  ByteWriter dib;
+  dib.U32(40).I32(2).I32(1).U16(1).U16(8).U32(BI_RGB).U32(0).Zeros(8).U32(2).U32(0);
+  for (const ColorRef color : {left, right}) {
+    dib.U8(color >> 16 & 0xFF).U8(color >> 8 & 0xFF).U8(color & 0xFF).U8(0);
+  }
+  dib.U8(0).U8(1).Zeros(2);
+  return std::string(AsText(dib.View()));
+}
+
+// Goes into a folder of the list of Browse for Folder, as a double click on it does.
+void OpenFolder(const Dialog& browse, const std::string& name) {
+  const CWnd folders = browse.Item(lst2);
+  const std::string row = "[" + name + "]";
+  const LRESULT found = folders.Send(LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(row.c_str()));
+  ASSERT_GE(found, 0) << row;
+  folders.Send(LB_SETCURSEL, found);
+  browse.Send(WM_COMMAND, MAKEWPARAM(lst2, LBN_DBLCLK), reinterpret_cast<LPARAM>(folders.Handle()));
+}
 
 // The Open dialog lists the current folder, and changes it.
 class FileDialogs : public DialogTest {
@@ -81,6 +103,46 @@ TEST_F(FileDialogs, SearchOpensAFileWithALongNameInASubfolder) {
   EXPECT_THAT(DrawingName(), StrCaseEq(path));
 }
 
+TEST_F(FileDialogs, BrowsingForAFolderLeavesTheOpenDialogInItsOwn) {
+  std::filesystem::create_directory(folder_.PathOf("site"));
+  Run(ID_DRAWING_OPEN, "Open", [&](const Dialog& open) {
+    ClickInto(open, IDC_FIND_FILE, "File Search", [&](const Dialog& search) {
+      for (const int end : {IDCANCEL, IDOK}) {
+        ClickInto(search, IDC_SEARCH_BROWSE, "Browse for Folder", [end](const Dialog& browse) {
+          OpenFolder(browse, "site");
+          browse.Click(end);
+        });
+      }
+      EXPECT_THAT(search.TextOf(IDC_SEARCH_LOOK_IN), StrCaseEq(folder_.PathOf("site")));
+      search.Click(IDCANCEL);
+    });
+    open.ClickRow(lst1, 0);
+    EXPECT_EQ(open.PixelOf(IDC_PREVIEW_PANE, {9, 9}), kPreviewColor);
+    open.Click(IDOK);
+  });
+  EXPECT_THAT(DrawingName(), StrCaseEq(folder_.PathOf("new.dwg")));
+}
+
+TEST_F(FileDialogs, EnterSearchesFromTheQueryAndOpensTheChosenRow) {
+  folder_.Write("hall.dxf", Plan().Ascii());
+  std::string chosen;
+  Search([&](const Dialog& search) {
+    search.Type(IDC_SEARCH_LOOK_IN, folder_.Path());
+    search.Type(IDC_SEARCH_NAME, "*.dxf");
+    search.PressInDialog(VK_RETURN);
+    ASSERT_EQ(search.RowCount(IDC_SEARCH_RESULTS), 2);
+    search.Type(IDC_SEARCH_NAME, "*.dxf");
+    search.PressInDialog(VK_RETURN);
+    ASSERT_EQ(search.RowCount(IDC_SEARCH_RESULTS), 2) << "found once, not twice";
+
+    search.ClickRow(IDC_SEARCH_RESULTS, 0);
+    const std::string row = search.RowsOf(IDC_SEARCH_RESULTS).front();
+    chosen = row.substr(0, row.find(' '));
+    search.PressInDialog(VK_RETURN);
+  });
+  EXPECT_THAT(DrawingName(), StrCaseEq(folder_.PathOf(chosen)));
+}
+
 TEST_F(FileDialogs, SearchRefusesBadDatesStopsAndStartsAnew) {
   Search([&](const Dialog& search) {
     search.Type(IDC_SEARCH_LOOK_IN, folder_.Path());
@@ -119,6 +181,26 @@ TEST_F(FileDialogs, AWrittenPreviewServesAsTheLogo) {
   EXPECT_EQ(empty.Repaint().Count(kPreviewColor), 400 * 300);
   empty.Put(L"LogoName", folder_.Write("cut.bmp", BitmapFile(PackedDib({.height = 9000}))));
   EXPECT_TRUE(empty.Repaint() == ownLogo);
+}
+
+TEST_F(FileDialogs, ALogoKeepsItsProportionsCentredOnItsOwnGround) {
+  // Twice as wide as high, in a control of 400 by 300: 400 by 200, from y = 50 down.
+  ControlHost empty;
+  empty.Put(L"LogoName", folder_.Write("wide.bmp", BitmapFile(TwoPixelDib(kPreviewColor, kRed))));
+  const CPicture logo = empty.Repaint();
+  EXPECT_NEAR(logo.Count(kRed), 200 * 200, 2 * 200);
+  EXPECT_EQ(logo.At(300, 45), kPreviewColor);
+  EXPECT_EQ(logo.At(300, 55), kRed);
+  EXPECT_EQ(logo.At(300, 245), kRed);
+  EXPECT_EQ(logo.At(300, 255), kPreviewColor);
+
+  // Korvo's own logo is square: its grid stops short of the sides, whose ground is plain.
+  empty.Put(L"LogoName", "");
+  const CPicture ownLogo = empty.Repaint();
+  for (int y = 0; y < 300; ++y) {
+    ASSERT_EQ(ownLogo.At(10, y), ownLogo.At(0, 0)) << y;
+    ASSERT_EQ(ownLogo.At(389, y), ownLogo.At(0, 0)) << y;
+  }
 }
 
 }  // namespace

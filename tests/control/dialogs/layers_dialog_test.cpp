@@ -149,6 +149,21 @@ TEST_F(LayersDialog, ALineTypeIsChosenByItsPictureOrItsWholeName) {
   EXPECT_EQ(LinetypeChosenBy(Enter(IDC_LINETYPE_NAME, "continuous")), 0);
 }
 
+TEST_F(LayersDialog, OnlyRealLineTypesAreOffered) {
+  // A release-13 table holds the two names that an entity may give instead of a line type.
+  DxfBuilder dxf = Plan();
+  dxf.Linetype("BYBLOCK").Linetype("BYLAYER");
+  Open(dxf);
+  EXPECT_EQ(LinetypeChosenBy([](const Dialog& chooser) {
+              EXPECT_EQ(chooser.RowCount(IDC_LINETYPE_LIST), 4);
+              chooser.ClickRow(IDC_LINETYPE_LIST, 3);
+              EXPECT_EQ(chooser.TextOf(IDC_LINETYPE_NAME), "PROPERTY_BOUNDARY_LINE_2");
+              Enter(IDC_LINETYPE_NAME, "ByBlock")(chooser);
+            }),
+            1)
+      << "the walls keep their dashes";
+}
+
 TEST_F(LayersDialog, HelpFiresTheEventOfEachDialogUnderTheHostsCaptions) {
   host_.Put(L"EnableHelp", 2);
   host_.Put(L"LayerUICaption", "Ebenen");

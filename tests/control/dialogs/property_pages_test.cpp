@@ -44,6 +44,25 @@ TEST_F(PropertyPages, GeneralShowsItsValuesWithoutLettingThemChange) {
   });
 }
 
+TEST_F(PropertyPages, CtrlTabTurnsThePagesEitherWay) {
+  Edit([](const Dialog& sheet) {
+    const auto shown = [&] { return sheet.Item(IDC_PAGE_TABS).Send(TCM_GETCURSEL); };
+    const Dialog page = TurnTo(sheet, kLtscale);
+    page.Item(IDC_LTSCALE).Focus();
+    sheet.PressInDialog(VK_TAB, {VK_CONTROL});
+    EXPECT_EQ(shown(), kColor);
+    EXPECT_FALSE(IsWindowVisible(page.Handle()));
+    sheet.PressInDialog(VK_TAB, {VK_CONTROL});
+    EXPECT_EQ(shown(), kGeneral) << "after the last page comes the first";
+    sheet.PressInDialog(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    sheet.PressInDialog(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(shown(), kLtscale);
+    sheet.PressInDialog(VK_TAB);
+    EXPECT_EQ(shown(), kLtscale) << "a plain Tab moves the focus only";
+    sheet.Click(IDCANCEL);
+  });
+}
+
 TEST_F(PropertyPages, ConfigureChangesTheControlOnOkOnly) {
   for (const int end : {IDCANCEL, IDOK}) {
     Edit([end](const Dialog& sheet) {

@@ -270,5 +270,18 @@ TEST_F(DownloadTest, TheShownDrawingKeepsItsMarkupAndADownloadLeavesNone) {
   }
 }
 
+TEST_F(DownloadTest, TheDrawingsAfterADownloadKeepMarkupAsSaveRedlineOnExitReads) {
+  host_.Put(L"SaveRedlineOnExit", true);
+  Ask();
+  server_.Serve(host_, drawing_);
+  ASSERT_TRUE(Arrives(host_));
+  EXPECT_FALSE(host_.Get<bool>(L"SaveRedlineOnExit"));
+
+  host_.Open(plan_);
+  host_.Call(L"AddRedText", {20, 20, 200, 60, "Check the post"});
+  host_.Release();
+  EXPECT_THAT(folder_.Read("plan.rmf"), testing::Not(testing::HasSubstr("Check the post")));
+}
+
 }  // namespace
 }  // namespace korvo::test
