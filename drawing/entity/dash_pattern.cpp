@@ -7,7 +7,8 @@ namespace korvo {
 namespace {
 
 constexpr double kDotLength = 0.01;  // before scaling
-constexpr double kLeastDensity = 0.01;
+// Below this a repeat shows as a solid line anyway, however long the stretch.
+constexpr double kFewestPixelsPerRepeat = 2.0;
 constexpr double kMostEntriesOnStretch = 1 << 16;
 
 // Shorter stretches draw nothing.
@@ -16,24 +17,22 @@ constexpr double kShortestEllipse = 0.001;
 
 }  // namespace
 
-CDashPattern::CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget)
+CDashPattern::CDashPattern(std::span<const double> entries, double scale, double pixelsPerUnit,
+                           CWorkBudget& budget)
     : scale_(scale), budget_(&budget) {
   if (!budget.Spend(std::ssize(entries))) return;
   for (const double entry : entries) {
     period_ += std::abs(entry);
   }
   period_ *= scale;
-  if (period_ > 0.0 && std::isfinite(period_)) entries_ = entries;
+  if (!(period_ > 0.0 && std::isfinite(period_))) return;
+  entries_ = entries;
+  tooSmallToSee_ = !(period_ * pixelsPerUnit >= kFewestPixelsPerRepeat);
 }
 
 // Also true of a length that is not finite.
 bool CDashPattern::IsTooFine(double length) const {
   return !(length / period_ * static_cast<double>(entries_.size()) <= kMostEntriesOnStretch);
-}
-
-// The scale counts twice here: the larger a drawing's line-type scale, the more repeats it shows.
-bool CDashPattern::IsTooDense(double length) const {
-  return scale_ * period_ / length < kLeastDensity;
 }
 
 CDashPattern::Cursor CDashPattern::After(std::size_t entry, double position) const {
@@ -78,9 +77,7 @@ void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) co
   const auto dash = std::find_if(entries_.begin(), entries_.end(), [](double e) { return e >= 0; });
   const bool hasDash = dash != entries_.end();
   const double firstDash = (hasDash ? *dash : -1.0) * scale_;
-  if (length < 2.0 * firstDash || IsTooFine(length) || (!isEllipse && IsTooDense(length))) {
-    return draw(0.0, 1.0);
-  }
+  if (length < 2.0 * firstDash || IsTooFine(length) || tooSmallToSee_) return draw(0.0, 1.0);
 
   const double endDash = EndDash(stretch, length, firstDash);
   const bool isLine = stretch == Stretch::kLine;
@@ -114,7 +111,7 @@ CDashPattern::Cursor CDashPattern::StartOfArc(double length, double margin) cons
 void CDashPattern::LayAlongArc(double length, DashSink draw) const {
   if (IsSolid() || !(length > 0.0)) return draw(0.0, 1.0);
   const double margin = std::max(*std::max_element(entries_.begin(), entries_.end()), 0.0) * scale_;
-  if (length < 2.0 * margin || IsTooFine(length) || IsTooDense(length)) return draw(0.0, 1.0);
+  if (length < 2.0 * margin || IsTooFine(length) || tooSmallToSee_) return draw(0.0, 1.0);
 
   const Cursor start = StartOfArc(length, margin);
   draw(0.0, start.position);
@@ -124,7 +121,9 @@ void CDashPattern::LayAlongArc(double length, DashSink draw) const {
 }
 
 void CDashPattern::LayAroundCircle(double circumference, DashSink draw) const {
-  if (IsSolid() || circumference < 2.0 * period_ || IsTooFine(circumference)) return draw(0.0, 1.0);
+  if (IsSolid() || tooSmallToSee_ || circumference < 2.0 * period_ || IsTooFine(circumference)) {
+    return draw(0.0, 1.0);
+  }
   const double stretchedLength = std::trunc(circumference / period_) * period_;
   // Rounding must not cost the last entry, and must not start another repeat.
   constexpr double kOnceAround = 1.0 + 1e-9;

@@ -34,8 +34,10 @@ class CDashPattern {
   // Solid.
   CDashPattern() = default;
   // Entries are positive for a dash, negative for a gap and 0 for a dot; they must outlive the
-  // pattern. A pattern without a finite, positive length is solid.
-  CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget);
+  // pattern. A pattern without a finite, positive length is solid. `pixelsPerUnit` is what a
+  // drawing unit measures on the screen where the pattern is laid.
+  CDashPattern(std::span<const double> entries, double scale, double pixelsPerUnit,
+               CWorkBudget& budget);
 
   bool IsSolid() const { return entries_.empty(); }
 
@@ -55,7 +57,6 @@ class CDashPattern {
   };
 
   bool IsTooFine(double length) const;
-  bool IsTooDense(double length) const;
   double EndDash(Stretch stretch, double length, double firstDash) const;
   Cursor StartOfArc(double length, double margin) const;
   Cursor After(std::size_t entry, double position) const;
@@ -63,7 +64,8 @@ class CDashPattern {
 
   std::span<const double> entries_;
   double scale_ = 1.0;
-  double period_ = 0.0;  // the length of one repeat, scaled
+  double period_ = 0.0;         // the length of one repeat, scaled
+  bool tooSmallToSee_ = false;  // on the screen: every stretch is then solid
   CWorkBudget* budget_ = nullptr;
 };
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kSampleMargin = 5;
 constexpr double kPixelsPerUnit = 35.0;
+constexpr double kSampleIsInPixels = 1.0;  // what a unit of the sample's length measures
 constexpr std::size_t kMaxSampleEntries = 20;
 
 // A line across the rectangle in the line type's pattern.
@@ -29,10 +30,11 @@ void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorR
   CWorkBudget budget;
   CGdiDC surface(dc);
   surface.SelectPen({color});
-  CDashPattern(entries, kPixelsPerUnit, budget).LayAlongArc(length, [&](double from, double to) {
-    surface.MoveTo({TruncateToPixel(left + from * length), middle});
-    surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
-  });
+  CDashPattern(entries, kPixelsPerUnit, kSampleIsInPixels, budget)
+      .LayAlongArc(length, [&](double from, double to) {
+        surface.MoveTo({TruncateToPixel(left + from * length), middle});
+        surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
+      });
 }
 
 class CLinetypesDlg final : public CDialog {
