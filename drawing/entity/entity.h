@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drawing/entity/dash_pattern.h"
+#include "drawing/entity/insert_context.h"
 #include "drawing/entity/ocs_matrix.h"
 #include "drawing/entity/reach.h"
 #include "platform/point3d.h"
@@ -132,6 +133,9 @@ class CEntity {
 
   // Measures a point as the primitives do, without drawing it.
   void AddToExtents(const Point3D& point);
+  // For a figure that the view sizes or ends: `anchor` is measured, and nothing that is drawn
+  // while the answer lives, so that no box depends on the view it was drawn in.
+  [[nodiscard]] ScopedInsertContext MeasureOnly(const Point3D& anchor);
   // The box, while it is still growing; else null.
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 

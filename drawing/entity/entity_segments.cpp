@@ -73,12 +73,16 @@ void CEntity::DrawDashedSegment(const Point3D& from, const Point3D& to,
                       });
 }
 
-void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
-  AddToExtents(from);
+ScopedInsertContext CEntity::MeasureOnly(const Point3D& anchor) {
+  AddToExtents(anchor);
   extentsDone_ = true;
   InsertContext unmeasured = state_->insert;
   unmeasured.measuredBox = nullptr;
-  const ScopedInsertContext scope(state_->insert, unmeasured);
+  return {state_->insert, unmeasured};
+}
+
+void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
+  const ScopedInsertContext measuringOnlyFrom = MeasureOnly(from);
   DrawDashedSegment(from, to, pattern);
 }
 
