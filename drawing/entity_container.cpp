@@ -26,7 +26,7 @@ std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportI
     CEntity& entity = *entities[index];
     if (!entity.ExtentsContain(point)) continue;
     const EntityRecord& record = entity.Record();
-    const bool shown = !record.paperSpace && state.ShowsLayer(record.layerIndex);
+    const bool shown = !record.paperSpace && entity.LayerShows();
     if (shown && accepts(record) && entity.HitTest(point)) return index;
   }
   return std::nullopt;

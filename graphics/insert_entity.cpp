@@ -40,7 +40,7 @@ bool CBlockReference::AnyCopy(Box3D* measuredBox, Visitor visit) {
 
   InsertContext context = enclosing;
   HandDown(context);
-  if (!State().layers.GetAt(context.layer).IsVisible()) return false;
+  if (!ShowsOnLayer(context.layer)) return false;
   context.measuredBox = measuredBox;
   context.block = block;
   context.enclosing = &enclosing;

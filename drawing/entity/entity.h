@@ -46,6 +46,10 @@ class CEntity {
   // Draws in the current viewport whatever the layer and the space, as a block draws its entities.
   void Render();
 
+  // Whether the entity's layer lets it show in the current viewport, as every pass, block draw and
+  // pick asks. Within a block, layer 0 stands for the insert's layer.
+  bool LayerShows() const;
+
   virtual bool HitTest(const Point3D& point);
 
   // A ball, in the coordinates of the entity's container, that holds all the entity can ever draw,
@@ -68,6 +72,11 @@ class CEntity {
 
   // Selects the pen and draws the geometry.
   virtual void Draw() = 0;
+
+  // Whether an entity on `layer` may show there: on and thawed, or off where the kind allows it.
+  bool ShowsOnLayer(TableIndex layer) const;
+  // A block reference whose layer is off still shows what is not on that layer.
+  virtual bool ShowsOnALayerThatIsOff() const { return false; }
 
   // As ReachInContainer, in the entity's own coordinates and without its thickness. An entity out
   // of view is passed over on the strength of it at every paint, so it must be quick and sure.
