@@ -174,6 +174,10 @@ TEST(Insert, OnALayerThatIsOffHidesOnlyWhatTakesItsLayer) {
   scene.state.layers.GetAt(layer).flags = 0;
   EXPECT_TRUE(insert.HitTest({2.5, 1}));
   EXPECT_FALSE(insert.HitTest({0.5, 1}));
+
+  // The insert is BYLAYER, and so hands down the colour of its layer.
+  outer.Entities()[1]->Record().color = kColorByBlock;
+  EXPECT_THAT(LineColors(scene), AreColors({2, 1}));
 }
 
 TEST(Insert, WithoutAValidBlockDrawsNothing) {
