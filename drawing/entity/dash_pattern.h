@@ -7,6 +7,12 @@
 
 namespace korvo {
 
+// A part of a stretch, in fractions of it; `from` above `to` is none.
+struct StretchPart {
+  double from = 0.0;
+  double to = 1.0;
+};
+
 // A line type's pattern at the scale in force. It lays dashes along a stretch of a given length
 // and knows nothing of the stretch's shape.
 class CDashPattern {
@@ -41,8 +47,9 @@ class CDashPattern {
 
   bool IsSolid() const { return entries_.empty(); }
 
-  // On a line, the dash at the far end comes second and runs backwards, from 1.
-  void LayCentered(Stretch stretch, double length, DashSink draw) const;
+  // On a line, the dash at the far end comes second and runs backwards, from 1. Both ends are
+  // drawn wherever they lie; of the rest, only what may fall within `shown`.
+  void LayCentered(Stretch stretch, double length, DashSink draw, StretchPart shown = {}) const;
   // Both ends carry a solid margin as long as the longest dash.
   void LayAlongArc(double length, DashSink draw) const;
   // The pattern is stretched until a whole number of repeats fills the circle.
@@ -60,11 +67,14 @@ class CDashPattern {
   double EndDash(Stretch stretch, double length, double firstDash) const;
   Cursor StartOfArc(double length, double margin) const;
   Cursor After(std::size_t entry, double position) const;
-  Cursor Walk(Cursor cursor, double limit, double length, double dot, DashSink draw) const;
+  Cursor Walk(Cursor cursor, double limit, double length, double dot, DashSink draw,
+              StretchPart shown = {}) const;
+  void PassOver(double to, double length, double dot, Cursor& cursor, double& pushed) const;
 
   std::span<const double> entries_;
   double scale_ = 1.0;
   double period_ = 0.0;         // the length of one repeat, scaled
+  double dots_ = 0.0;           // in one repeat
   bool tooSmallToSee_ = false;  // on the screen: every stretch is then solid
   CWorkBudget* budget_ = nullptr;
 };

@@ -155,6 +155,8 @@ class CEntity {
   bool IsMeasuring() const;
   void Measure(const Point3D& point);
   Point3D ProjectPoint(const Point3D& point);
+  // Of a segment, in the current viewport.
+  StretchPart ShownPart(const Point3D& from, const Point3D& to) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
 
   EntityRecordPtr record_;

@@ -99,6 +99,29 @@ TEST(Dashes, FollowTheZoomOnEveryKindOfStretch) {
   }
 }
 
+// Each line runs 20000 units out of view: a walk of all its repeats would take the whole paint's
+// work long before the last line.
+TEST(Dashes, OfLinesFarOutOfViewLeaveWorkForTheRest) {
+  Scene scene;
+  const TableIndex dashed = scene.AddLinetype({0.5, -0.25});
+  constexpr int kLines = 400;
+  const auto height = [](int line) { return -40 + 0.2 * line; };
+  for (int line = 0; line < kLines; ++line) {
+    scene.Add<CLineEntity>(Line({-20000, height(line)}, {20, height(line)}))
+        .Record()
+        .linetypeIndex = dashed;
+  }
+  const Lines lines = scene.Draw();
+  const auto onLine = [&](int line) {
+    return std::ranges::count_if(lines, [&](const WorldLine& piece) {
+      return std::abs(piece.from.y - height(line)) < 0.001;
+    });
+  };
+  // The piece at the near end is 0.375 long; from there to the border at -50, 93 dashes show.
+  EXPECT_EQ(onLine(0), 94);
+  EXPECT_EQ(onLine(kLines - 1), 94);
+}
+
 TEST(Dashes, FollowThePatternWhereverItStandsInTheTable) {
   Scene scene;
   scene.state.linetypes.GetAt(0).dashes = {2, -1};
