@@ -54,6 +54,7 @@ void CEntityFactory::AddEntityRecord(EntityRecordPtr record) {
 
   // A SEQEND ends a run of vertices, and so does whatever stands in the place of a missing one.
   Finish();
+  if (record->kind != EntityKind::kAttrib) followsInsert_ = false;
   if (record->invisible) return;
   if (record->linetypeScale <= 0.0) record->linetypeScale = 1.0;
   TameAngles(*record);
@@ -125,6 +126,7 @@ std::unique_ptr<CEntity> CEntityFactory::MakeEntity(EntityRecordPtr record) {
 std::unique_ptr<CEntity> CEntityFactory::MakeInsert(std::unique_ptr<InsertRecord> record) {
   LoadBlock(record->blockIndex);
   lastInsertLayer_ = record->layerIndex;
+  followsInsert_ = true;
   return std::make_unique<CInsertEntity>(std::move(record));
 }
 
@@ -134,10 +136,11 @@ std::unique_ptr<CEntity> CEntityFactory::MakeDimension(std::unique_ptr<Dimension
   return std::make_unique<CDimensionEntity>(std::move(record));
 }
 
-// Null when the attribute is not shown.
+// Null when the attribute is not shown. The ATTRIBs of an insert within a block show as those of
+// one in the drawing: they belong to that insert, not to the block's definition.
 std::unique_ptr<CEntity> CEntityFactory::MakeAttribute(
     std::unique_ptr<AttributeRecord> record) const {
-  if (!IsAttributeShown(*record, state_.attMode, InBlock())) return nullptr;
+  if (!IsAttributeShown(*record, state_.attMode, InBlock() && !followsInsert_)) return nullptr;
   if (record->kind == EntityKind::kAttrib && record->layerIndex == state_.layerZero &&
       lastInsertLayer_ != kNoIndex) {
     record->layerIndex = lastInsertLayer_;

@@ -47,6 +47,7 @@ class CEntityFactory {
   int blockDepth_ = 0;
   std::unique_ptr<CPolylineEntity> openPolyline_;  // takes the vertices that follow it
   TableIndex lastInsertLayer_ = kNoIndex;
+  bool followsInsert_ = false;  // the record before was an INSERT or one of its ATTRIBs
   Box3D extents_;
 };
 

@@ -8,10 +8,8 @@
 namespace korvo {
 namespace {
 
-// Layer 0 stands for the insert's layer, which has been found visible.
-bool ShowsInBlock(const CDrawingState& state, const EntityRecord& record) {
-  return !record.paperSpace &&
-         (record.layerIndex == state.layerZero || state.ShowsLayer(record.layerIndex));
+bool ShowsInBlock(const CEntity& entity) {
+  return !entity.Record().paperSpace && entity.LayerShows();
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ void CBlockDef::DrawWithMatrix(const Matrix4& insert, CViewport& viewport) {
   const CViewport::ScopedInsert inserted(viewport, insert, basePoint);
   for (const auto& entity : Entities()) {
     if (!state.budget.Spend()) return;
-    if (ShowsInBlock(state, entity->Record())) entity->Render();
+    if (ShowsInBlock(*entity)) entity->Render();
   }
 }
 
@@ -45,7 +43,7 @@ bool CBlockDef::HitTestInsert(const Matrix4& insert, CViewport& viewport, const 
   const CViewport::SightLine sight = viewport.SightLineThrough(blockPoint);
   for (const auto& entity : Entities()) {
     if (!state.budget.Spend()) break;
-    if (!ShowsInBlock(state, entity->Record())) continue;
+    if (!ShowsInBlock(*entity)) continue;
     // A nested insert adds its own matrix to the model matrix, and so starts from the world.
     if (entity->Record().kind == EntityKind::kInsert) {
       if (entity->HitTest(point)) return true;

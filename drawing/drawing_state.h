@@ -104,11 +104,6 @@ class CDrawingState {
     circleZoom = viewport.circleZoom;
   }
 
-  // Whether a layer is on, and frozen neither altogether nor in the current viewport.
-  bool ShowsLayer(TableIndex layer) const {
-    return layers.GetAt(layer).IsVisible() && !currentViewport->IsLayerFrozenHere(layer);
-  }
-
   const Rect& OutputRect() const { return outputRect_; }
   // Sets the output rectangle and updates every viewport.
   void SetScreenRect(const Rect& rect);

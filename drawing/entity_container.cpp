@@ -63,7 +63,7 @@ std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportI
     const Point3D point = viewport->SightPointIn(sight, entity.Extents());
     if (!entity.ExtentsContain(point)) continue;
     state.SetCurrentViewport(*viewport);
-    if (state.ShowsLayer(record.layerIndex) && entity.HitTest(point)) return index;
+    if (entity.LayerShows() && entity.HitTest(point)) return index;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "graphics/insert_entity.h"
 
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -40,7 +41,7 @@ bool CBlockReference::AnyCopy(Box3D* measuredBox, Visitor visit) {
 
   InsertContext context = enclosing;
   HandDown(context);
-  if (!State().layers.GetAt(context.layer).IsVisible()) return false;
+  if (!ShowsOnLayer(context.layer)) return false;
   context.measuredBox = measuredBox;
   context.block = block;
   context.enclosing = &enclosing;
@@ -118,13 +119,14 @@ CBlockReference::Placement CInsertEntity::Place() const {
           .rowStep = across * insert.rowSpacing};
 }
 
-// What is BYBLOCK stays as the enclosing insert has it.
+// What is BYBLOCK stays as the enclosing insert has it. A layer that is off, which may still hand
+// its colour down, holds that colour negated.
 void CInsertEntity::HandDown(InsertContext& context) const {
   const EntityRecord& insert = Record();
   context.layer = State().EffectiveLayer(insert.layerIndex);
   const LayerRecord& layer = State().layers.GetAt(context.layer);
   if (insert.color > kColorByBlock) context.color = insert.color;
-  if (insert.color == kColorByLayer) context.color = layer.color;
+  if (insert.color == kColorByLayer) context.color = static_cast<ColorIndex>(std::abs(layer.color));
   if (insert.linetypeIndex >= 0) context.linetype = insert.linetypeIndex;
   if (insert.linetypeIndex == kLinetypeByLayer) context.linetype = layer.linetype;
 }

@@ -53,6 +53,8 @@ class CInsertEntity final : public CBlockReference {
   bool HitTest(const Point3D& point) override { return PicksACopy(point); }
 
  private:
+  // Its layer hides what takes the insert's layer; a frozen one hides it whole.
+  bool ShowsOnALayerThatIsOff() const override { return true; }
   Placement Place() const override;
   void HandDown(InsertContext& context) const override;
 };

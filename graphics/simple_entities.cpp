@@ -46,16 +46,22 @@ std::optional<Reach> CLineEntity::OwnReach() const {
   return Reach{line.startPoint + half, half.Length()};
 }
 
-double CPointEntity::MarkSize() const {
+std::optional<double> CPointEntity::FixedMarkSize() const {
   const double size = State().pdSize;
+  if (size < 0.0) return std::nullopt;
   return size == 0.0 ? kDefaultMarkSize : size;
 }
 
+// A negative PDSIZE gives the mark's size in percent of the viewport's height.
 void CPointEntity::Draw() {
-  const double size = MarkSize();
-  if (size < 0.0) return;
   ResolveColor();
+  if (const std::optional<double> size = FixedMarkSize()) return DrawMark(*size);
+  const ScopedInsertContext measuringOnlyTheLocation = MeasureOnly(Body<PointRecord>().location);
+  constexpr double kPercent = 0.01;
+  DrawMark(-State().pdSize * kPercent * Viewport().ScreenRect().Height() / PixelsPerUnit());
+}
 
+void CPointEntity::DrawMark(double size) {
   const Point3D& location = Body<PointRecord>().location;
   const auto stroke = [&](double fromX, double fromY, double toX, double toY) {
     DrawThickSegment(location + Point3D{fromX, fromY}, location + Point3D{toX, toY});
@@ -89,7 +95,9 @@ void CPointEntity::Draw() {
 }
 
 std::optional<Reach> CPointEntity::OwnReach() const {
-  return Reach{Body<PointRecord>().location, std::abs(MarkSize())};
+  const std::optional<double> size = FixedMarkSize();
+  if (!size) return std::nullopt;
+  return Reach{Body<PointRecord>().location, *size};
 }
 
 void CCircleEntity::Draw() {

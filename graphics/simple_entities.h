@@ -31,7 +31,9 @@ class CPointEntity final : public CEntity {
  private:
   void Draw() override;
   std::optional<Reach> OwnReach() const override;
-  double MarkSize() const;
+  // None when the mark's size follows the view.
+  std::optional<double> FixedMarkSize() const;
+  void DrawMark(double size);
 };
 
 class CCircleEntity final : public CEntity {

@@ -7,7 +7,8 @@ namespace korvo {
 namespace {
 
 constexpr double kDotLength = 0.01;  // before scaling
-constexpr double kLeastDensity = 0.01;
+// Below this a repeat shows as a solid line anyway, however long the stretch.
+constexpr double kFewestPixelsPerRepeat = 2.0;
 constexpr double kMostEntriesOnStretch = 1 << 16;
 
 // Shorter stretches draw nothing.
@@ -16,24 +17,23 @@ constexpr double kShortestEllipse = 0.001;
 
 }  // namespace
 
-CDashPattern::CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget)
+CDashPattern::CDashPattern(std::span<const double> entries, double scale, double pixelsPerUnit,
+                           CWorkBudget& budget)
     : scale_(scale), budget_(&budget) {
   if (!budget.Spend(std::ssize(entries))) return;
   for (const double entry : entries) {
     period_ += std::abs(entry);
+    if (entry == 0.0) ++dots_;
   }
   period_ *= scale;
-  if (period_ > 0.0 && std::isfinite(period_)) entries_ = entries;
+  if (!(period_ > 0.0 && std::isfinite(period_))) return;
+  entries_ = entries;
+  tooSmallToSee_ = !(period_ * pixelsPerUnit >= kFewestPixelsPerRepeat);
 }
 
 // Also true of a length that is not finite.
 bool CDashPattern::IsTooFine(double length) const {
   return !(length / period_ * static_cast<double>(entries_.size()) <= kMostEntriesOnStretch);
-}
-
-// The scale counts twice here: the larger a drawing's line-type scale, the more repeats it shows.
-bool CDashPattern::IsTooDense(double length) const {
-  return scale_ * period_ / length < kLeastDensity;
 }
 
 CDashPattern::Cursor CDashPattern::After(std::size_t entry, double position) const {
@@ -42,20 +42,35 @@ CDashPattern::Cursor CDashPattern::After(std::size_t entry, double position) con
 }
 
 // Draws every dash that ends before `limit`. A dot is drawn `dot` long and pushes all later dashes
-// on by as much, though never beyond the stretch.
+// on by as much, though never beyond the stretch. The walk steps over whole repeats before `shown`
+// and ends a repeat after it, so that a stretch that runs far out of view costs only what shows.
 CDashPattern::Cursor CDashPattern::Walk(Cursor cursor, double limit, double length, double dot,
-                                        DashSink draw) const {
+                                        DashSink draw, StretchPart shown) const {
   const double unit = scale_ / length;
   double pushed = 0.0;
+  PassOver(shown.from, length, dot, cursor, pushed);
+  const double stop = std::min(shown.to + period_ / length, 1.0);
   while (budget_->Spend()) {
     const double end = cursor.position + std::abs(cursor.rest) * unit;
     const double from = cursor.position + pushed;
-    if (!(end <= limit) || from > 1.0) break;
+    if (!(end <= limit) || from > stop) break;
     if (cursor.rest == 0.0) pushed += dot * unit;
     if (cursor.rest >= 0.0) draw(from, std::min(end + pushed, 1.0));
     cursor = After(cursor.entry, end);
   }
   return cursor;
+}
+
+// Moves a cursor that starts an entry on by the whole repeats that end a repeat before `to`, as the
+// walk would move it, dots and all.
+void CDashPattern::PassOver(double to, double length, double dot, Cursor& cursor,
+                            double& pushed) const {
+  const double repeat = period_ / length;
+  const double push = dots_ * dot * scale_ / length;
+  const double repeats = std::floor((to - cursor.position - pushed) / (repeat + push)) - 1.0;
+  if (!(repeats >= 1.0)) return;
+  cursor.position += repeats * repeat;
+  pushed += repeats * push;
 }
 
 // The fraction of the stretch that the partial dash at either end takes.
@@ -69,7 +84,8 @@ double CDashPattern::EndDash(Stretch stretch, double length, double firstDash) c
   return std::clamp(fraction, 0.0, 1.0);
 }
 
-void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) const {
+void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw,
+                               StretchPart shown) const {
   if (IsSolid()) return draw(0.0, 1.0);
   const bool isEllipse = stretch == Stretch::kEllipse;
   if (length < (isEllipse ? kShortestEllipse : kShortestLine)) return;
@@ -78,9 +94,7 @@ void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) co
   const auto dash = std::find_if(entries_.begin(), entries_.end(), [](double e) { return e >= 0; });
   const bool hasDash = dash != entries_.end();
   const double firstDash = (hasDash ? *dash : -1.0) * scale_;
-  if (length < 2.0 * firstDash || IsTooFine(length) || (!isEllipse && IsTooDense(length))) {
-    return draw(0.0, 1.0);
-  }
+  if (length < 2.0 * firstDash || IsTooFine(length) || tooSmallToSee_) return draw(0.0, 1.0);
 
   const double endDash = EndDash(stretch, length, firstDash);
   const bool isLine = stretch == Stretch::kLine;
@@ -91,7 +105,7 @@ void CDashPattern::LayCentered(Stretch stretch, double length, DashSink draw) co
     draw(1.0 - endDash, 1.0);
   }
   const std::size_t first = hasDash ? static_cast<std::size_t>(dash - entries_.begin()) : 0;
-  Walk(After(first, endDash), 1.0, length, isLine ? kDotLength : 0.0, draw);
+  Walk(After(first, endDash), 1.0, length, isLine ? kDotLength : 0.0, draw, shown);
 }
 
 // Where the walk between the margins begins. A dash in progress there joins the first margin.
@@ -114,7 +128,7 @@ CDashPattern::Cursor CDashPattern::StartOfArc(double length, double margin) cons
 void CDashPattern::LayAlongArc(double length, DashSink draw) const {
   if (IsSolid() || !(length > 0.0)) return draw(0.0, 1.0);
   const double margin = std::max(*std::max_element(entries_.begin(), entries_.end()), 0.0) * scale_;
-  if (length < 2.0 * margin || IsTooFine(length) || IsTooDense(length)) return draw(0.0, 1.0);
+  if (length < 2.0 * margin || IsTooFine(length) || tooSmallToSee_) return draw(0.0, 1.0);
 
   const Cursor start = StartOfArc(length, margin);
   draw(0.0, start.position);
@@ -124,7 +138,9 @@ void CDashPattern::LayAlongArc(double length, DashSink draw) const {
 }
 
 void CDashPattern::LayAroundCircle(double circumference, DashSink draw) const {
-  if (IsSolid() || circumference < 2.0 * period_ || IsTooFine(circumference)) return draw(0.0, 1.0);
+  if (IsSolid() || tooSmallToSee_ || circumference < 2.0 * period_ || IsTooFine(circumference)) {
+    return draw(0.0, 1.0);
+  }
   const double stretchedLength = std::trunc(circumference / period_) * period_;
   // Rounding must not cost the last entry, and must not start another repeat.
   constexpr double kOnceAround = 1.0 + 1e-9;

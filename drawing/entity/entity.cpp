@@ -29,9 +29,19 @@ bool CEntity::HitTest(const Point3D&) {
   return false;
 }
 
+bool CEntity::ShowsOnLayer(TableIndex layer) const {
+  const LayerRecord& entry = state_->layers.GetAt(layer);
+  if (entry.IsFrozen() || state_->currentViewport->IsLayerFrozenHere(layer)) return false;
+  return entry.IsVisible() || ShowsOnALayerThatIsOff();
+}
+
+bool CEntity::LayerShows() const {
+  return ShowsOnLayer(state_->EffectiveLayer(record_->layerIndex));
+}
+
+// In the current viewport.
 bool CEntity::IsShownIn(bool paperSpace) const {
-  return Spend() && record_->paperSpace == paperSpace &&
-         state_->layers.GetAt(record_->layerIndex).IsVisible();
+  return Spend() && record_->paperSpace == paperSpace && LayerShows();
 }
 
 void CEntity::DrawModelSpace() {
@@ -39,14 +49,13 @@ void CEntity::DrawModelSpace() {
 }
 
 void CEntity::DrawInViewport(CViewport& viewport) {
-  if (!IsShownIn(false) || viewport.IsLayerFrozenHere(record_->layerIndex)) return;
   state_->SetCurrentViewport(viewport);
-  Render();
+  if (IsShownIn(false)) Render();
 }
 
 void CEntity::DrawPaperSpace() {
-  if (!IsShownIn(true)) return;
   state_->SetCurrentViewport(state_->paperView);
+  if (!IsShownIn(true)) return;
   Render();
   if (!extents_.IsValid()) return;
   state_->GrowPaperExtents({extents_.min.x, extents_.min.y});
@@ -110,7 +119,7 @@ CDashPattern CEntity::ResolveLinetype(TableIndex linetype, double scale) const {
   if (linetype < 0) return {};
   const std::vector<double>& dashes = state_->linetypes.GetAt(linetype).dashes;
   if (dashes.empty()) return {};
-  return {dashes, scale * state_->ltscale, state_->budget};
+  return {dashes, scale * state_->ltscale, PixelsPerUnit(), state_->budget};
 }
 
 bool CEntity::FillsShow() const {

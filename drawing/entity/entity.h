@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drawing/entity/dash_pattern.h"
+#include "drawing/entity/insert_context.h"
 #include "drawing/entity/ocs_matrix.h"
 #include "drawing/entity/reach.h"
 #include "platform/point3d.h"
@@ -45,6 +46,10 @@ class CEntity {
   // Draws in the current viewport whatever the layer and the space, as a block draws its entities.
   void Render();
 
+  // Whether the entity's layer lets it show in the current viewport, as every pass, block draw and
+  // pick asks. Within a block, layer 0 stands for the insert's layer.
+  bool LayerShows() const;
+
   virtual bool HitTest(const Point3D& point);
 
   // A ball, in the coordinates of the entity's container, that holds all the entity can ever draw,
@@ -67,6 +72,11 @@ class CEntity {
 
   // Selects the pen and draws the geometry.
   virtual void Draw() = 0;
+
+  // Whether an entity on `layer` may show there: on and thawed, or off where the kind allows it.
+  bool ShowsOnLayer(TableIndex layer) const;
+  // A block reference whose layer is off still shows what is not on that layer.
+  virtual bool ShowsOnALayerThatIsOff() const { return false; }
 
   // As ReachInContainer, in the entity's own coordinates and without its thickness. An entity out
   // of view is passed over on the strength of it at every paint, so it must be quick and sure.
@@ -132,6 +142,9 @@ class CEntity {
 
   // Measures a point as the primitives do, without drawing it.
   void AddToExtents(const Point3D& point);
+  // For a figure that the view sizes or ends: `anchor` is measured, and nothing that is drawn
+  // while the answer lives, so that no box depends on the view it was drawn in.
+  [[nodiscard]] ScopedInsertContext MeasureOnly(const Point3D& anchor);
   // The box, while it is still growing; else null.
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
@@ -142,6 +155,8 @@ class CEntity {
   bool IsMeasuring() const;
   void Measure(const Point3D& point);
   Point3D ProjectPoint(const Point3D& point);
+  // Of a segment, in the current viewport.
+  StretchPart ShownPart(const Point3D& from, const Point3D& to) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
 
   EntityRecordPtr record_;

@@ -1,6 +1,8 @@
 // CEntity's straight primitives: the way from a point to the surface.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -67,18 +69,42 @@ void CEntity::DrawThickSegment(const Point3D& from, const Point3D& to) {
 void CEntity::DrawDashedSegment(const Point3D& from, const Point3D& to,
                                 const CDashPattern& pattern) {
   if (pattern.IsSolid()) return DrawThickSegment(from, to);
-  pattern.LayCentered(CDashPattern::Stretch::kLine, (to - from).Length(),
-                      [&](double start, double end) {
-                        DrawThickSegment(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
-                      });
+  pattern.LayCentered(
+      CDashPattern::Stretch::kLine, (to - from).Length(),
+      [&](double start, double end) {
+        DrawThickSegment(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
+      },
+      ShownPart(from, to));
 }
 
-void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
-  AddToExtents(from);
+// Only a parallel view takes a segment evenly onto the screen, and a thickness raises a copy of it
+// elsewhere; then the whole of it may show.
+StretchPart CEntity::ShownPart(const Point3D& from, const Point3D& to) const {
+  const CViewport& viewport = *state_->currentViewport;
+  if (viewport.view.perspective || record_->thickness != 0.0) return {};
+  const Point3D start = viewport.WorldToScreen(OcsToWcs(from));
+  const Point3D along = viewport.WorldToScreen(OcsToWcs(to)) - start;
+  const double squared = along.x * along.x + along.y * along.y;
+  if (!(squared > 0.0 && std::isfinite(squared))) return {};
+  Point3D first = start;
+  Point3D last = start + along;
+  if (viewport.ClipLine(first, last)) return {1.0, 0.0};
+  const auto fraction = [&](const Point3D& point) {
+    return ((point.x - start.x) * along.x + (point.y - start.y) * along.y) / squared;
+  };
+  return {std::min(fraction(first), fraction(last)), std::max(fraction(first), fraction(last))};
+}
+
+ScopedInsertContext CEntity::MeasureOnly(const Point3D& anchor) {
+  AddToExtents(anchor);
   extentsDone_ = true;
   InsertContext unmeasured = state_->insert;
   unmeasured.measuredBox = nullptr;
-  const ScopedInsertContext scope(state_->insert, unmeasured);
+  return {state_->insert, unmeasured};
+}
+
+void CEntity::DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern) {
+  const ScopedInsertContext measuringOnlyFrom = MeasureOnly(from);
   DrawDashedSegment(from, to, pattern);
 }
 

@@ -65,8 +65,9 @@ bool CPolylineEntity::IsMesh() const {
 }
 
 void CPolylineEntity::AddVertex(const VertexRecord& vertex) {
-  const bool isFrame = IsMesh() ? vertex.vertexFlags == VertexRecord::kSplineFrame
-                                : (vertex.vertexFlags & VertexRecord::kSplineFrame) != 0;
+  // A spline's frame is flagged so, and 3D where the polyline is; any other flag beside it makes
+  // the vertex one of the path.
+  const bool isFrame = (vertex.vertexFlags & ~VertexRecord::k3D) == VertexRecord::kSplineFrame;
   if (isFrame) return;
   if (HasFlag(PolylineRecord::kPolyfaceMesh) && vertex.vertexFlags == kFaceRecord) {
     faces_.push_back({vertex.faceVertices, vertex.color, vertex.layerIndex});

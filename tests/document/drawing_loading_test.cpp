@@ -113,6 +113,20 @@ TEST_F(Loading, AttributeOnLayerZeroJoinsTheLayerOfItsInsert) {
   EXPECT_EQ(Drawing().GetEntityAttributes(2).value.layer, 0);
 }
 
+TEST_F(Loading, AttributesOfAnInsertWithinABlockShowAsThoseOfOneInTheDrawing) {
+  Framed().BeginBlock("INNER").Entity("ATTDEF", {{40, 1.0}, {2, "TAG"}, {70, 0}}).EndBlock();
+  dxf.BeginBlock("OUTER").Insert("INNER").With({{66, 1}});
+  dxf.Entity("ATTRIB", {{40, 1.0}, {1, "shown"}, {2, "TAG"}, {70, 0}});
+  dxf.Entity("ATTRIB", {{40, 1.0}, {1, "hidden"}, {2, "TAG"}, {70, AttributeRecord::kInvisible}});
+  dxf.Entity("SEQEND").EndBlock().Insert("OUTER");
+  Open();
+  EXPECT_THAT(State().blocks.GetAt(0).Entities(), SizeIs(0));
+  const CEntityList& outer = State().blocks.GetAt(1).Entities();
+  ASSERT_THAT(outer, SizeIs(2));
+  EXPECT_EQ(outer[1]->Record().kind, EntityKind::kAttrib);
+  EXPECT_EQ(static_cast<const TextRecord&>(outer[1]->Record()).text, "shown");
+}
+
 TEST(Attributes, ShowByModeAndFlags) {
   constexpr EntityKind kAttdef = EntityKind::kAttdef;
   constexpr EntityKind kAttrib = EntityKind::kAttrib;

@@ -1,5 +1,7 @@
+#include <functional>
 #include <limits>
 
+#include "graphics/ellipse_entity.h"
 #include "tests/graphics/geometry_fixture.h"
 
 namespace korvo::test {
@@ -41,8 +43,8 @@ TEST(Dashes, ThatCannotShowGiveASolidLine) {
     double ltscale;
   } cases[] = {
       {{0.5, -0.25}, 100},     // longer than the line
-      {{0.0005, -0.0005}, 1},  // too dense
-      {{1e-12, -1e-12}, 1e6},  // vanishingly small, though not too dense
+      {{0.0005, -0.0005}, 1},  // a repeat of a tenth of a pixel
+      {{1e-12, -1e-12}, 1e6},  // vanishingly small
       {{0, 0}, 1},
       {{0.5, -0.25}, -1},
       {{0.5, -0.25}, 0},
@@ -52,6 +54,72 @@ TEST(Dashes, ThatCannotShowGiveASolidLine) {
     EXPECT_EQ(DashedLine(10, test.dashes, test.ltscale), Lines{Dash(0, 10)}) << test.ltscale;
   }
   EXPECT_THAT(DashedLine(0.000009, {0.5, -0.25}), IsEmpty());
+}
+
+// The scene shows 100 pixels to the unit.
+TEST(Dashes, AreSolidOnlyWhereARepeatIsTooShortToSee) {
+  EXPECT_THAT(DashedLine(1, {0.015, -0.005}), SizeIs(Gt(40)));  // a repeat of 2 pixels
+  EXPECT_THAT(DashedLine(1, {0.012, -0.006}), SizeIs(1));       // of 1.8 pixels
+  EXPECT_THAT(DashedLine(10, {0.5, -0.25}, 0.1), SizeIs(Gt(100)));
+}
+
+// Each shape is longer than a hundred repeats of its pattern.
+TEST(Dashes, FollowTheZoomOnEveryKindOfStretch) {
+  const auto ellipse = [] {
+    auto record = std::make_unique<EllipseRecord>();
+    record->majorAxis = {40, 0};
+    record->axisRatio = 0.5;
+    record->endParameter = kFullTurn;
+    return record;
+  };
+  const struct {
+    const char* kind;
+    std::function<CEntity&(Scene&)> add;
+  } shapes[] = {
+      {"line",
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CLineEntity>(Line({-45, 0}, {45, 0}));
+       }},
+      {"arc", [](Scene& scene) -> CEntity& { return scene.Add<CArcEntity>(Arc(40, 0, 180)); }},
+      {"circle", [](Scene& scene) -> CEntity& { return scene.Add<CCircleEntity>(Circle({}, 40)); }},
+      {"ellipse", [&](Scene& scene) -> CEntity& { return scene.Add<CEllipseEntity>(ellipse()); }},
+      {"polyline",
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{-45, 0}}, {{45, 0}}});
+       }},
+  };
+  for (const auto& shape : shapes) {
+    Scene scene;
+    shape.add(scene).Record().linetypeIndex = scene.AddLinetype({0.5, -0.25});
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << shape.kind;
+
+    scene.Viewport().view.height *= 100;  // a repeat now spans 0.75 pixels
+    scene.Viewport().Update();
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(1)) << shape.kind;
+  }
+}
+
+// Each line runs 20000 units out of view: a walk of all its repeats would take the whole paint's
+// work long before the last line.
+TEST(Dashes, OfLinesFarOutOfViewLeaveWorkForTheRest) {
+  Scene scene;
+  const TableIndex dashed = scene.AddLinetype({0.5, -0.25});
+  constexpr int kLines = 400;
+  const auto height = [](int line) { return -40 + 0.2 * line; };
+  for (int line = 0; line < kLines; ++line) {
+    scene.Add<CLineEntity>(Line({-20000, height(line)}, {20, height(line)}))
+        .Record()
+        .linetypeIndex = dashed;
+  }
+  const Lines lines = scene.Draw();
+  const auto onLine = [&](int line) {
+    return std::ranges::count_if(lines, [&](const WorldLine& piece) {
+      return std::abs(piece.from.y - height(line)) < 0.001;
+    });
+  };
+  // The piece at the near end is 0.375 long; from there to the border at -50, 93 dashes show.
+  EXPECT_EQ(onLine(0), 94);
+  EXPECT_EQ(onLine(kLines - 1), 94);
 }
 
 TEST(Dashes, FollowThePatternWhereverItStandsInTheTable) {

@@ -134,6 +134,52 @@ TEST(Dimension, DrawsItsBlockAtItsClonePointInItsLayersColor) {
   EXPECT_THAT(LineColors(scene), AreColors({3}));
 }
 
+// The block holds a line on layer 0 and one on a layer that is on, and a nested insert on layer 0
+// of a block that holds the same two, a unit higher.
+TEST(Insert, OnALayerThatIsOffHidesOnlyWhatTakesItsLayer) {
+  Scene scene;
+  const TableIndex on = scene.AddLayer(1);
+  const auto addLines = [&](CBlockDef& block, double y) {
+    Scene::AddTo<CLineEntity>(block, Line({0, y}, {1, y}));
+    Scene::AddTo<CLineEntity>(block, Line({2, y}, {3, y})).Record().layerIndex = on;
+  };
+  CBlockDef& inner = scene.AddBlock();
+  addLines(inner, 1);
+  CBlockDef& outer = scene.AddBlock();
+  addLines(outer, 0);
+  Scene::AddTo<CInsertEntity>(outer, Insert(0));
+  const TableIndex layer = scene.AddLayer(2);
+  CEntity& insert = scene.Add<CInsertEntity>(Insert(1));
+  insert.Record().layerIndex = layer;
+
+  const WorldLine zeroBelow{{0, 0}, {1, 0}}, onBelow{{2, 0}, {3, 0}};
+  const WorldLine zeroAbove{{0, 1}, {1, 1}}, onAbove{{2, 1}, {3, 1}};
+  const struct {
+    ColorIndex color;
+    std::uint8_t flags;
+    Lines lines;
+  } cases[] = {
+      {2, 0, {zeroBelow, onBelow, zeroAbove, onAbove}},
+      {-2, 0, {onBelow, onAbove}},
+      {2, LayerRecord::kFrozen, {}},
+      {-2, LayerRecord::kFrozen, {}},
+  };
+  for (const auto& test : cases) {
+    scene.state.layers.GetAt(layer).color = test.color;
+    scene.state.layers.GetAt(layer).flags = test.flags;
+    EXPECT_EQ(scene.Draw(), test.lines) << test.color << ' ' << int{test.flags};
+  }
+
+  scene.state.layers.GetAt(layer).color = -2;
+  scene.state.layers.GetAt(layer).flags = 0;
+  EXPECT_TRUE(insert.HitTest({2.5, 1}));
+  EXPECT_FALSE(insert.HitTest({0.5, 1}));
+
+  // The insert is BYLAYER, and so hands down the colour of its layer.
+  outer.Entities()[1]->Record().color = kColorByBlock;
+  EXPECT_THAT(LineColors(scene), AreColors({2, 1}));
+}
+
 TEST(Insert, WithoutAValidBlockDrawsNothing) {
   Scene scene;
   Scene::AddTo<CLineEntity>(scene.AddBlock(), Line({}, {2, 0}));

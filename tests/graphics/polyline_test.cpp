@@ -45,6 +45,17 @@ TEST(Polyline, LeavesOutItsSplineFrameAndLendsItsWidths) {
               ElementsAre(ElementsAre(IsAt(0, 1), IsAt(10, 2), IsAt(10, -2), IsAt(0, -1))));
 }
 
+// Flags 1 beside it mark a vertex that curve fitting added.
+TEST(Polyline, KeepsAVertexThatHasAnotherFlagBesideThatOfAFramePoint) {
+  Scene scene;
+  auto& polyline = scene.Add<CPolylineEntity>(std::make_unique<PolylineRecord>());
+  polyline.AddVertex(Vertex({{0, 0}}));
+  polyline.AddVertex(Vertex({{10, 0}}, 17));
+  polyline.AddVertex(Vertex({{10, 10}}));
+  polyline.Complete();
+  EXPECT_EQ(scene.Draw(), (Lines{{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}}));
+}
+
 TEST(Polyline, MitresItsCorners) {
   EXPECT_THAT(
       WideFills({{0, 0}, {10, 0}, {10, 10}}),

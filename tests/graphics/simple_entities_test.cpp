@@ -141,7 +141,7 @@ TEST(Point, DrawsTheMarkOfItsMode) {
       {3, std::sqrt(2), {{{4, 6}, {6, 4}}, {{6, 6}, {4, 4}}}},
       {4, 0, {{{5, 5}, {5, 5.03}}}},
       {65, 2, {{{4, 6}, {6, 6}}, {{6, 4}, {6, 6}}, {{6, 4}, {4, 4}}, {{4, 6}, {4, 4}}}},
-      {2, -1, {}},
+      {2, -1, {{{4, 5}, {6, 5}}, {{5, 4}, {5, 6}}}},  // a hundredth of the viewport's height
   };
   Scene scene;
   auto point = std::make_unique<PointRecord>();
@@ -155,6 +155,29 @@ TEST(Point, DrawsTheMarkOfItsMode) {
   scene.state.pdMode = 33;
   scene.state.pdSize = 4;
   EXPECT_THAT(scene.Draw(), AllOf(Not(IsEmpty()), Each(IsChordOf(5, 5, 2))));
+}
+
+TEST(Point, OfNegativeSizeKeepsItsSizeOnTheScreenAndMeasuresOnlyItsLocation) {
+  Scene scene;
+  auto record = std::make_unique<PointRecord>();
+  record->location = {5, 5};
+  const CEntity& point = scene.Add<CPointEntity>(std::move(record));
+  scene.state.pdMode = 3;
+  scene.state.pdSize = -3;
+  const double reach = 3 * std::sqrt(0.5);
+  EXPECT_EQ(scene.Draw(), (Lines{{{5 - reach, 5 + reach}, {5 + reach, 5 - reach}},
+                                 {{5 + reach, 5 + reach}, {5 - reach, 5 - reach}}}));
+  EXPECT_EQ(point.Extents(), (Box3D{{5, 5}, {5, 5}}));
+
+  const auto firstStrokeWidth = [&] {
+    scene.Draw();
+    const std::vector<Stroke> strokes = scene.dc.Lines();
+    return strokes.at(0).points[1].x - strokes.at(0).points[0].x;
+  };
+  const int width = firstStrokeWidth();
+  scene.Viewport().view.height *= 4;
+  scene.Viewport().Update();
+  EXPECT_NEAR(firstStrokeWidth(), width, 1);
 }
 
 TEST(Solid, IsFilledOnlyInAPlanViewWithFillModeOn) {

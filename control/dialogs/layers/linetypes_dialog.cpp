@@ -17,6 +17,7 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kSampleMargin = 5;
 constexpr double kPixelsPerUnit = 35.0;
+constexpr double kSampleIsInPixels = 1.0;  // what a unit of the sample's length measures
 constexpr std::size_t kMaxSampleEntries = 20;
 
 // BYLAYER and BYBLOCK are what an entity may name instead of a line type; a layer needs a real one.
@@ -36,10 +37,11 @@ void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorR
   CWorkBudget budget;
   CGdiDC surface(dc);
   surface.SelectPen({color});
-  CDashPattern(entries, kPixelsPerUnit, budget).LayAlongArc(length, [&](double from, double to) {
-    surface.MoveTo({TruncateToPixel(left + from * length), middle});
-    surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
-  });
+  CDashPattern(entries, kPixelsPerUnit, kSampleIsInPixels, budget)
+      .LayAlongArc(length, [&](double from, double to) {
+        surface.MoveTo({TruncateToPixel(left + from * length), middle});
+        surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
+      });
 }
 
 class CLinetypesDlg final : public CDialog {
