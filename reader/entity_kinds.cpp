@@ -80,6 +80,11 @@ void Lift(InsertRecord& insert) {
   insert.insertionPoint.z = insert.elevation;
 }
 
+// Its point holds nothing but the elevation.
+void Lift(PolylineRecord& polyline) {
+  polyline.elevationPoint.z = polyline.elevation;
+}
+
 void Lift(VertexRecord& vertex) {
   vertex.location.z = vertex.elevation;
 }

@@ -179,7 +179,6 @@ void ReadBody(Body& body, InsertRecord& insert) {
 
 void ReadBody(Body& body, PolylineRecord& polyline) {
   polyline.verticesFollow = body.HasFlag(kSequenceFollows);
-  polyline.elevationPoint.z = polyline.elevation;
   if (body.Has(0)) polyline.polylineFlags = body.U8();
   if (body.Has(1)) polyline.startWidth = body.Double();
   if (body.Has(2)) polyline.endWidth = body.Double();

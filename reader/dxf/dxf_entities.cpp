@@ -187,11 +187,12 @@ constexpr DxfField<InsertRecord> kInsertGroups[] = {
 };
 
 constexpr DxfField<PolylineRecord> kPolylineGroups[] = {
-    {10, &PolylineRecord::elevationPoint}, {40, &PolylineRecord::startWidth},
-    {41, &PolylineRecord::endWidth},       {66, &PolylineRecord::verticesFollow},
-    {70, &PolylineRecord::polylineFlags},  {71, &PolylineRecord::meshM},
-    {72, &PolylineRecord::meshN},          {73, &PolylineRecord::smoothM},
-    {74, &PolylineRecord::smoothN},        {75, &PolylineRecord::smoothType},
+    {30, &PolylineRecord::elevation},      {10, &PolylineRecord::elevationPoint},
+    {40, &PolylineRecord::startWidth},     {41, &PolylineRecord::endWidth},
+    {66, &PolylineRecord::verticesFollow}, {70, &PolylineRecord::polylineFlags},
+    {71, &PolylineRecord::meshM},          {72, &PolylineRecord::meshN},
+    {73, &PolylineRecord::smoothM},        {74, &PolylineRecord::smoothN},
+    {75, &PolylineRecord::smoothType},
 };
 
 constexpr DxfField<VertexRecord> kVertexGroups[] = {

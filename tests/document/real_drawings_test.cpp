@@ -281,11 +281,9 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameFields) {
        Replace("  (DWGCODEPAGE|FASTZOOM|SNAPUNIT|VIEWCTR|VIEWDIR|VIEWSIZE) .*")},
       // The DWG file gives its dimension a blank for its text, which the DXF one leaves empty.
       {Difference::kDwg, "  DIMENSION", Replace(R"(text=" ")", R"(text="")")},
-      // Where the release-12 readers still disagree: the DXF one finds no shape by its name in a
-      // style without a name, and the two give a plane polyline's height to its record apart.
+      // The DWG file numbers its shape; the DXF one names it, and only the shape file that its
+      // style loads, which did not come with the drawing, holds that name.
       {Difference::kBoth, "  SHAPE", Replace(R"( font=\S+ number=\S+)")},
-      {Difference::kDwg, "  POLYLINE", Replace(" elevation=\\S+")},
-      {Difference::kDwg, "  SEQEND", Replace(" elevation=\\S+")},
   };
   const std::vector<Difference> ofRelease13 = {
       // The DXF form keeps as blocks what the DWG form has as objects of classes of its own.

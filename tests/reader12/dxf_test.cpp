@@ -3,6 +3,7 @@
 #include "fonts/shape_font_table.h"
 #include "reader12/r12_reader.h"
 #include "tests/support/dxf_builder.h"
+#include "tests/support/font_files.h"
 #include "tests/support/reader_fixture.h"
 
 namespace korvo::test {
@@ -163,6 +164,22 @@ TEST_F(R12Dxf, EveryStyleHasAFontPosition) {
   EXPECT_EQ(At<TextRecord>(0).styleIndex, 2);
   EXPECT_EQ(Tables().styles.GetAt(1)->name, "");
   EXPECT_EQ(reader_->GetShapeFontTable().GetCount(), 3u);
+}
+
+// A SHAPE names its shape, which is sought in every font that a style loads, whatever the style
+// is called: a style that loads a shape file usually has no name.
+TEST_F(R12Dxf, AShapeIsFoundByItsNameInTheFontsOfTheStyles) {
+  folder_.Write("marks.shx", ShapesFile({{130, {1}, "ANODE"}, {131, {2}, "DIODE"}}));
+  DxfBuilder dxf;
+  dxf.Style("STANDARD").Style("", "marks").With({{70, 1}});
+  dxf.Entity("SHAPE", {{2, "DIODE"}}).Entity("SHAPE", {{2, "diode"}});
+  ASSERT_TRUE(Read(dxf.Ascii()));
+  const auto shapeAt = [this](std::size_t index) {
+    const auto& shape = At<ShapeRecord>(index);
+    return std::pair<int, int>(shape.fontIndex, shape.shapeNumber);
+  };
+  EXPECT_EQ(shapeAt(0), std::pair(1, 131));
+  EXPECT_EQ(shapeAt(1), std::pair(-1, -1));  // names are matched as they stand
 }
 
 TEST_F(R12Dxf, ExtendedDataIsFoundByItsApplication) {

@@ -4,7 +4,8 @@
 #include "tests/support/reader_fixture.h"
 
 // What lies in the plane of a 2D polyline has the polyline's elevation and extrusion, whatever
-// height its vertices give. A 3D polyline's vertices keep their own.
+// height its vertices give. A 3D polyline's vertices keep their own. The polyline and its SEQEND
+// carry the elevation as well.
 namespace korvo::test {
 namespace {
 
@@ -24,6 +25,10 @@ class PolylineElevation : public ReaderFixture<CR12Reader> {
                 std::tuple(plane.center, kElevation, plane.extrusion));
     }
     EXPECT_EQ(At<VertexRecord>(4).location, (Point3D{1, 2, 5}));
+    for (const std::size_t ofFlat : {0, 2, 8, 10}) {
+      EXPECT_EQ(At(ofFlat).elevation, kElevation) << events_.at(ofFlat);
+    }
+    EXPECT_EQ(At<PolylineRecord>(0).elevationPoint, (Point3D{0, 0, kElevation}));
   }
 };
 
@@ -52,8 +57,13 @@ TEST_F(PolylineElevation, OfADxfFile) {
   dxf.BeginBlock("FLAT").Polyline({{1, 2, 0}}, tilted).EndBlock();
   dxf.Polyline({{1, 2, 5}}, tilted).Polyline({{1, 2, 5}}, {{70, k3DPolyline}});
   dxf.Circle({1, 2, kElevation}, 1).With({{210, kXAxis}}).Insert("FLAT");
+  // The SEQEND of an insert's attributes is none of a polyline's, even right behind one.
+  dxf.Polyline({{1, 2, 0}}, tilted).Insert("FLAT").With({{66, 1}}).Entity("ATTRIB");
+  dxf.Entity("SEQEND");
   ASSERT_TRUE(Read(dxf.Ascii()));
   ExpectVerticesInTheirPlanes();
+  ASSERT_EQ(events_.at(17), "SEQEND");
+  EXPECT_EQ(At(17).elevation, 0.0);
 }
 
 }  // namespace
