@@ -95,9 +95,9 @@ void CKorvoCtrl::DrawDocument(HDC dc, const RECT& target) {
   mouse_.DrawRubberBand(surface);
 
   // Markup, picks and rubber images go by the layout, and the user works in the window, whatever
-  // size the host has just had a picture made at.
+  // size the host has just had a picture made at. A window without area is never painted.
   const RECT client = ClientRect();
-  if (Window() != nullptr && !EqualRect(&client, &target)) document_.LayOut(ToRect(client));
+  if (!IsRectEmpty(&client) && !EqualRect(&client, &target)) document_.LayOut(ToRect(client));
 }
 
 ResultCode CKorvoCtrl::ReDraw() {
