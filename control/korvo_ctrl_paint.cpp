@@ -96,6 +96,11 @@ void CKorvoCtrl::DrawDocument(HDC dc, const RECT& target) {
     document_.HighlightViewport(document_.activeViewport, surface);
   }
   mouse_.DrawRubberBand(surface);
+
+  // Markup, picks and rubber images go by the layout, and the user works in the window, whatever
+  // size the host has just had a picture made at. A window without area is never painted.
+  const RECT client = ClientRect();
+  if (!IsRectEmpty(&client) && !EqualRect(&client, &target)) document_.LayOut(ToRect(client));
 }
 
 ResultCode CKorvoCtrl::ReDraw() {

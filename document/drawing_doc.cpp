@@ -99,6 +99,11 @@ bool CDrawingDoc::Draw(CDC& dc, const Rect& rect, Medium medium) {
   return true;
 }
 
+void CDrawingDoc::LayOut(const Rect& rect) {
+  drawingRect = rect;
+  if (drawing_) drawing_->State().SetScreenRect(rect);
+}
+
 void CDrawingDoc::DrawOverDrawing(CDrawing& drawing, CDC& dc, Medium medium) {
   CDrawingState& state = drawing.State();
   const ScopedDC attached(state, dc);

@@ -30,7 +30,7 @@ class CDrawingDoc {
   CDrawingDoc(const CDrawingDoc&) = delete;
   CDrawingDoc& operator=(const CDrawingDoc&) = delete;
 
-  // Where the last paint on the screen went. Its bottom is where y is turned upwards.
+  // The window's area that the drawing is laid out for. Its bottom is where y is turned upwards.
   Rect drawingRect;
   int activeViewport = kNoViewport;
 
@@ -44,6 +44,8 @@ class CDrawingDoc {
 
   // False when there is no drawing, or none after the attempt to read it.
   bool Draw(CDC& dc, const Rect& rect, Medium medium = Medium::kScreen);
+  // Lays the drawing out for a window of this size without drawing, as a Draw there would.
+  void LayOut(const Rect& rect);
   // The active viewport alone, filling `rect`.
   ResultCode DrawActiveViewport(CDC& dc, const Rect& rect);
   // Makes the viewport the active one and inverts its frame; a second call takes the frame away.

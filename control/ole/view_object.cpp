@@ -45,7 +45,7 @@ STDMETHODIMP CViewObject::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
     if (!IsRectEmpty(&area)) IntersectClipRect(dc, 0, 0, area.right, area.bottom);
     control_.OnDraw(dc, area);
 
-    // A control lays itself out for the size it drew last, which should be that of its window.
+    // A draw at another size may have read the drawing that the window is still without.
     const RECT client = control_.ClientRect();
     if (control_.Window() != nullptr && !EqualRect(&client, &area)) control_.InvalidateControl();
     return S_OK;

@@ -106,6 +106,33 @@ TEST_F(MarkupTest, RubberImagesLeaveNoGhost) {
   EXPECT_TRUE(leavesNoGhost());
 }
 
+// A host may take a picture of the control at another size, for a preview or a page, between two
+// moves of the mouse, and a script may add markup before the window paints again.
+TEST_F(MarkupTest, APictureAtAnotherSizeLeavesTheMarkupWhereTheWindowShowsIt) {
+  const auto takePictureAtTwiceTheSize = [this] {
+    CPicture picture({800, 600});
+    ASSERT_EQ(host_.Container().Render(picture), S_OK);
+  };
+  Choose(ID_REDLINE_LINE);
+  Click({40, 40});
+  Mouse(WM_MOUSEMOVE, {200, 120});
+  takePictureAtTwiceTheSize();
+  SendMessageA(host_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(260, 160));
+  // The old image went from where it was drawn, and the new one ends at the pointer.
+  const CPicture moved = host_.Screenshot();
+  EXPECT_EQ(moved.At(120, 80), kWhite);
+  EXPECT_EQ(moved.At(300, 190), kWhite);  // where the old one would lie at twice the size
+  EXPECT_NE(moved.At(258, 159), kWhite);
+  Click({260, 160});
+  EXPECT_TRUE(host_.Screenshot() == host_.Repaint());
+
+  takePictureAtTwiceTheSize();
+  host_.Call(L"AddRedLine", {20, 250, 200, 250});
+  const CPicture added = host_.Repaint();
+  EXPECT_EQ(added.At(100, 250), kRed);
+  EXPECT_EQ(added.At(50, 125), kWhite);
+}
+
 TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   Choose(ID_REDLINE_NOTES);
   robot_.Expect("RedLine Text", [](const Dialog& dialog) {
