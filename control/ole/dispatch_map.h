@@ -89,6 +89,11 @@ bool IsFiniteArgument(const Argument& argument) {
   }
 }
 
+// What a control's method answers when it refuses its arguments. It names the arguments too, so
+// that it is looked up only for a control whose calls can take a number.
+template <typename Control, typename... Arguments>
+constexpr auto kRefusalOf = Control::kRefusedArgument;
+
 // Makes a handler of anything that can be called with the control and `Parameters`.
 //
 // A call that is handed a number that is not finite does not reach the control: a property keeps
@@ -103,7 +108,7 @@ DispatchEntry::Handler MakeHandler(auto function) {
       if constexpr ((kTakesReal<std::remove_cvref_t<decltype(values)>> || ...)) {
         if (!(IsFiniteArgument(values) && ...)) {
           if constexpr (std::is_arithmetic_v<Answer>) {
-            call.SetResult(static_cast<Answer>(Control::kRefusedArgument));
+            call.SetResult(static_cast<Answer>(kRefusalOf<Control, decltype(values)...>));
           } else if constexpr (!std::is_void_v<Answer>) {
             return DISP_E_OVERFLOW;
           }
