@@ -162,8 +162,7 @@ void CGdiDC::InvertRect(const Rect& rect) {
 
 void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppearance& look) {
   Flush();
-  const std::optional<LogFont> deviceFont = DeviceFont(look.font);
-  const GdiObject<HFONT> font = deviceFont ? MakeFont(*deviceFont) : nullptr;
+  const GdiObject<HFONT> font = DeviceFont(look.font);
   const ScopedDCState state(dc_);
   if (font) SelectObject(dc_, font.get());
   SetTextColor(dc_, PlainColor(look.color));
@@ -173,18 +172,17 @@ void CGdiDC::DrawText(std::string_view text, const Rect& rect, const TextAppeara
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &area, look.format);
 }
 
-std::optional<LogFont> CGdiDC::DeviceFont(const std::optional<LogFont>& font) const {
-  if (!paperScale_) return font;
+GdiObject<HFONT> CGdiDC::DeviceFont(const std::optional<LogFont>& font) const {
+  if (!paperScale_) return font ? MakeFont(*font) : nullptr;
   LogFont scaled = font.value_or(ScreenFont());
   scaled.width = static_cast<std::int32_t>(std::lround(scaled.width * *paperScale_));
   scaled.height = static_cast<std::int32_t>(std::lround(scaled.height * *paperScale_));
-  return scaled;
+  return MakeFont(scaled);
 }
 
 Rect CGdiDC::TextExtent(std::string_view text, const TextAppearance& look) {
   Flush();
-  const std::optional<LogFont> deviceFont = DeviceFont(look.font);
-  const GdiObject<HFONT> font = deviceFont ? MakeFont(*deviceFont) : nullptr;
+  const GdiObject<HFONT> font = DeviceFont(look.font);
   const ScopedDCState state(dc_);
   if (font) SelectObject(dc_, font.get());
   RECT area{};

@@ -50,7 +50,7 @@ class CGdiDC final : public CDC {
   void RealizePen();
   void AddLine(Point from, Point to);
   // None: the surface's own.
-  std::optional<LogFont> DeviceFont(const std::optional<LogFont>& font) const;
+  GdiObject<HFONT> DeviceFont(const std::optional<LogFont>& font) const;
 
   HDC dc_;
   HGDIOBJ originalPen_;
