@@ -79,7 +79,7 @@ STDMETHODIMP CEmbedding::GetUserType(DWORD, LPOLESTR* name) {
   return Guarded([&] { return Return(name, AllocateTaskText(control_.UserTypeName())); });
 }
 
-// The window follows when the container moves it with SetObjectRects.
+// The window follows when the container moves it with SetObjectRects, and the extent follows that.
 STDMETHODIMP CEmbedding::SetExtent(DWORD aspect, SIZEL* extent) {
   if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
   if (extent == nullptr) return E_POINTER;
@@ -91,6 +91,15 @@ STDMETHODIMP CEmbedding::SetExtent(DWORD aspect, SIZEL* extent) {
     control_.InvalidateControl();
     return S_OK;
   });
+}
+
+// An extent that already comes to these pixels stays to the hundredth as the container gave it.
+void CEmbedding::FollowShownSize(SIZE pixels) {
+  if (pixels.cx < 0 || pixels.cy < 0) return;
+  const SIZE current = HimetricToPixels(extent_);
+  if (current.cx == pixels.cx && current.cy == pixels.cy) return;
+  extent_ = PixelsToHimetric(pixels);
+  control_.SetModifiedFlag();
 }
 
 STDMETHODIMP CEmbedding::GetExtent(DWORD aspect, SIZEL* extent) {

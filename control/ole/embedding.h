@@ -14,6 +14,8 @@ class CEmbedding final : public Facet<IOleObject, IOleControl> {
   DispatchResult Ambient(DISPID property) const;
   // In hundredths of a millimetre.
   SIZE& Extent() { return extent_; }
+  // Takes the size in pixels that the control is now shown at as its extent.
+  void FollowShownSize(SIZE pixels);
   void NotifySaved() const;
 
   // IOleObject

@@ -1,5 +1,6 @@
 #include "control/ole/in_place_object.h"
 
+#include "control/ole/facets.h"
 #include "platform/win32/gdi_object.h"
 
 namespace korvo {
@@ -42,7 +43,7 @@ HRESULT CInPlaceObject::OpenWindow(IOleInPlaceSite& site) {
   if (FAILED(status)) return status;
 
   if (!window_.Create(parent, position)) return E_FAIL;
-  window_.Move(position, clip);
+  Place(position, clip);
   ShowWindow(Window(), SW_SHOWNA);
   return S_OK;
 }
@@ -109,9 +110,19 @@ STDMETHODIMP CInPlaceObject::UIDeactivate() {
 STDMETHODIMP CInPlaceObject::SetObjectRects(const RECT* position, const RECT* clip) {
   if (position == nullptr) return E_POINTER;
   return Guarded([&] {
-    window_.Move(*position, clip != nullptr ? *clip : RECT{});
+    Place(*position, clip != nullptr ? *clip : RECT{});
     return S_OK;
   });
+}
+
+// The extent stays the size the control is shown at: a container that moves it with
+// SetObjectRects alone may still draw it through IViewObject::Draw at its extent, as when its own
+// window is uncovered behind a pop-up menu, and an older extent would draw the drawing larger or
+// smaller over the control than the control shows it.
+void CInPlaceObject::Place(const RECT& position, const RECT& clip) {
+  window_.Move(position, clip);
+  control_.Parts().embedding.FollowShownSize(
+      {position.right - position.left, position.bottom - position.top});
 }
 
 // The control has the first choice of keys, then its site, which moves the focus on Tab.

@@ -43,6 +43,8 @@ class CInPlaceObject final : public Facet<IOleInPlaceObject, IOleInPlaceActiveOb
 
  private:
   HRESULT OpenWindow(IOleInPlaceSite& site);
+  // Puts the window where the container shows the control, at that size.
+  void Place(const RECT& position, const RECT& clip);
   void SetActiveObject(IOleInPlaceActiveObject* object);
 
   LRESULT OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;

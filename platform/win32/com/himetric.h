@@ -18,4 +18,10 @@ inline SIZE PixelsToHimetric(SIZE pixels) {
           MulDiv(pixels.cy, kHimetricPerInch, dots.cy)};
 }
 
+inline SIZE HimetricToPixels(SIZE himetric) {
+  const SIZE dots = ScreenDotsPerInch();
+  return {MulDiv(himetric.cx, dots.cx, kHimetricPerInch),
+          MulDiv(himetric.cy, dots.cy, kHimetricPerInch)};
+}
+
 }  // namespace korvo

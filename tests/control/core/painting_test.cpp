@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/win32/com/himetric.h"
 #include "tests/control/core/drawings.h"
 #include "tests/support/control_host.h"
 #include "tests/support/dialog_robot.h"
@@ -88,6 +89,50 @@ TEST_F(Painting, WithoutAWindowItDrawsIntoTheBoundsOfAMappedContext) {
   EXPECT_EQ(page.At(490, 60), kWhite);
   EXPECT_EQ(page.At(510, 60), kBlack);
   EXPECT_EQ(page.At(490, 40), kBlack);
+}
+
+// Some containers move the control with SetObjectRects alone, and later draw it themselves at its
+// extent, as when a pop-up menu uncovers their window.
+TEST_F(Painting, AContainerThatOnlyMovesTheWindowDrawsItAtTheSizeItIsShown) {
+  ControlHost host;
+  ASSERT_EQ(host.Open(red), 0);
+  const RECT shown{0, 0, 200, 150};
+  host.As<IOleInPlaceObject>()->SetObjectRects(&shown, &shown);
+
+  SIZEL extent{};
+  host.As<IOleObject>()->GetExtent(DVASPECT_CONTENT, &extent);
+  const SIZE pixels = HimetricToPixels(extent);
+  ASSERT_EQ(pixels.cx, 200);
+  ASSERT_EQ(pixels.cy, 150);
+  CPicture drawn(pixels);
+  const RECT bounds{0, 0, pixels.cx, pixels.cy};
+  ASSERT_EQ(OleDraw(host.As<IOleObject>().Get(), DVASPECT_CONTENT, drawn.DC(), &bounds), S_OK);
+  EXPECT_NEAR(drawn.Count(kRed), 50 * 50, 200) << "the plate is half as wide as in 400 by 300";
+  EXPECT_EQ(drawn, host.Repaint());
+
+  // An extent that the container chose for this very size is kept to the hundredth.
+  SIZEL chosen{9000, 3000};
+  host.As<IOleObject>()->SetExtent(DVASPECT_CONTENT, &chosen);
+  const SIZE chosenPixels = HimetricToPixels(chosen);
+  const RECT placed{0, 0, chosenPixels.cx, chosenPixels.cy};
+  host.As<IOleInPlaceObject>()->SetObjectRects(&placed, &placed);
+  host.As<IOleObject>()->GetExtent(DVASPECT_CONTENT, &extent);
+  EXPECT_EQ(extent.cx, 9000);
+  EXPECT_EQ(extent.cy, 3000);
+
+  // A window opened where the container's window context puts it has that size as well.
+  ASSERT_EQ(host.As<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK);
+  ComPtr<IOleClientSite> site;
+  host.As<IOleObject>()->GetClientSite(site.Put());
+  const HWND container = host.Container().Window();
+  RECT context{};
+  GetClientRect(container, &context);
+  ASSERT_EQ(host.As<IOleObject>()->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0,
+                                          container, &context),
+            S_OK);
+  host.As<IOleObject>()->GetExtent(DVASPECT_CONTENT, &extent);
+  EXPECT_EQ(HimetricToPixels(extent).cx, context.right);
+  EXPECT_EQ(HimetricToPixels(extent).cy, context.bottom);
 }
 
 TEST_F(Painting, AnOldStyleMetafileGetsTheLinesToo) {
