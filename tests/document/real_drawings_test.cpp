@@ -343,7 +343,8 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameFields) {
     for (const Sections* form : {&one, &other}) {
       for (const auto& [name, lines] : *form) {
         names.insert(name);
-        // A DWG file keeps the spaces, and the paper space of each further sheet, as blocks.
+        // Both forms store the spaces, and the paper space of each further sheet, as blocks;
+        // neither lists them.
         EXPECT_FALSE(name.starts_with("block \"*PAPER_SPACE") ||
                      name.starts_with("block \"*MODEL_SPACE"))
             << dwg << ", " << name;
