@@ -18,14 +18,15 @@ inline constexpr std::string_view kAcadAppName = "ACAD";
 inline constexpr std::string_view kModelSpaceName = "*MODEL_SPACE";
 inline constexpr std::string_view kPaperSpaceName = "*PAPER_SPACE";
 
-// Whether a release-13 block is "*MODEL_SPACE" or "*PAPER_SPACE", which the block table leaves out.
-constexpr bool IsSpaceBlockName(std::string_view name) {
-  return EqualsNoCase(name, kModelSpaceName) || EqualsNoCase(name, kPaperSpaceName);
-}
-
 // Also "*PAPER_SPACE0" and on, which a drawing that had several sheets keeps for the others.
 constexpr bool IsPaperSpaceName(std::string_view name) {
   return EqualsNoCase(name.substr(0, kPaperSpaceName.size()), kPaperSpaceName);
+}
+
+// Whether a release-13 block holds a space, which the block table leaves out: "*MODEL_SPACE",
+// "*PAPER_SPACE", or the paper space of another sheet, which shows nowhere.
+constexpr bool IsSpaceBlockName(std::string_view name) {
+  return EqualsNoCase(name, kModelSpaceName) || IsPaperSpaceName(name);
 }
 
 // Whether it is "REFERENCE|NAME", an entry that a drawing keeps of an external reference.

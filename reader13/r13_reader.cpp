@@ -108,23 +108,23 @@ void CR13Reader::PrepareEntities() {
     if (!heldBack) return DeliverEntity(std::move(record));
     entities_.push_back(std::move(record));
   });
-  if (complete) {
-    ReadMlineStyles();
-  } else {
-    damage_ = GetError();
-  }
+  // A file damaged behind its entities keeps the styles that come before the damage.
+  if (!complete || !ReadMlineStyles()) damage_ = GetError();
+  ResolveMlineStyles();
   entities_.push_back(NewRecord(EntityKind::kEndBlock));
 }
 
-void CR13Reader::ReadMlineStyles() {
+bool CR13Reader::ReadMlineStyles() {
   DxfContext& context = dxf_->Context();
-  while (!context.groups.HasEnded() && !context.groups.IsObject("EOF")) {
-    if (context.groups.IsObject("MLINESTYLE")) {
-      GetTables().mlineStyles.Add(ReadDxfMlineStyle(context));
-    } else {
-      context.groups.NextObject();
+  return dxf_->ReadDxfObjects("MLINESTYLE", [&] {
+    if (std::optional<MlineStyleRecord> style = ReadDxfMlineStyle(context)) {
+      GetTables().mlineStyles.Add(std::move(*style));
     }
-  }
+  });
+}
+
+void CR13Reader::ResolveMlineStyles() {
+  ResolveMlineStyle(dxf_->HeaderNames(), GetTables(), Header());
   dxfConverter_.ResolveMlineStyles(entities_);
   for (BlockDefinition& block : StoredBlocks()) {
     dxfConverter_.ResolveMlineStyles(block.contents);

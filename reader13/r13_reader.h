@@ -30,7 +30,8 @@ class CR13Reader final : public CDrawingReader {
   bool LoadDwg();
   void StoreEntities(DwgContents contents);
   void PrepareEntities();
-  void ReadMlineStyles();
+  bool ReadMlineStyles();
+  void ResolveMlineStyles();
 
   CR13DxfConverter dxfConverter_;
   std::unique_ptr<CDxfSections> dxf_;  // null for a DWG file

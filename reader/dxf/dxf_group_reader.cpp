@@ -56,7 +56,7 @@ std::optional<int> ParseCode(std::string_view line) {
 }  // namespace
 
 ReaderError CDxfGroupReader::Start() {
-  started_ = ended_ = false;
+  started_ = ended_ = outOfStep_ = behindSection_ = false;
   form_ = Form::kAscii;
   const std::string_view head = AsText(file_.ReadAt(0, kSentinelSearchSize));
   const bool isBinary = head.substr(0, head.find('\0')).find(kBinarySentinel) != head.npos;
@@ -80,6 +80,7 @@ bool CDxfGroupReader::ReadGroup() {
   do {
     if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
   } while (code_ == kCommentCode);
+  if (code_ == 0) behindSection_ = IsKeyword("ENDSEC");
   return true;
 }
 
@@ -113,7 +114,10 @@ bool CDxfGroupReader::ReadGroupAscii() {
   if (!codeLine) return false;
   // Anything may precede the first section. Behind it, lines that are out of step are damage.
   const std::optional<int> code = ParseCode(*codeLine);
-  if (!code && started_) return false;
+  if (!code && started_) {
+    outOfStep_ = true;
+    return false;
+  }
   code_ = code.value_or(0);
 
   const std::optional<std::string_view> valueLine = file_.ReadLine();

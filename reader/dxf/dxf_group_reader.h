@@ -14,7 +14,7 @@ namespace korvo {
 
 // Reads a DXF file, ASCII or binary, group by group, and passes over comments. One group is always
 // in hand. Once the file has ended or turned to garbage, that is a group 0 without a text, so every
-// loop over an object's groups ends.
+// loop over an object's groups ends; IsAtFileEnd tells the end that a file may have from damage.
 class CDxfGroupReader {
  public:
   explicit CDxfGroupReader(CBufferedFile& file) : file_(file) {}
@@ -31,6 +31,10 @@ class CDxfGroupReader {
   bool NextObject();
 
   bool HasEnded() const { return ended_; }
+  // Whether the file is done: at its EOF, or ended cleanly right behind a complete section, where
+  // it lacks no more than its EOF. An end anywhere else, or a line that is no group code, is
+  // damage.
+  bool IsAtFileEnd() const { return IsObject("EOF") || (ended_ && !outOfStep_ && behindSection_); }
   int Code() const { return code_; }
   // Whether the group in hand is a group 0 with this keyword, in any case.
   bool IsObject(std::string_view name) const { return code_ == 0 && IsKeyword(name); }
@@ -65,6 +69,8 @@ class CDxfGroupReader {
   std::optional<bool> smallIntegersAreBytes_;  // groups 280 to 289; settled by the first of them
   bool started_ = false;
   bool ended_ = false;
+  bool outOfStep_ = false;      // ended at a line that is no group code
+  bool behindSection_ = false;  // the last group 0 was an ENDSEC
   int code_ = 0;
   std::string_view text_;
   std::optional<double> number_;  // a binary file's number, in place of a text

@@ -101,10 +101,14 @@ void ResolveNames(const DxfHeaderNames& names, const DxfContext& context,
   }
 
   Resolve(tables.styles, names.dimtxsty, header.dimtxsty, header.hdimtxsty);
-  Resolve(tables.mlineStyles, names.cmlstyle, header.cmlstyle, header.hcmlstyle);
   if (const VportRecord* active = tables.vports.GetAt(tables.vports.FindByName(kActiveVportName))) {
     TakeMissingSettings(*active, header);
   }
+}
+
+void ResolveMlineStyle(const DxfHeaderNames& names, const DrawingTables& tables,
+                       DrawingHeaderVars& header) {
+  Resolve(tables.mlineStyles, names.cmlstyle, header.cmlstyle, header.hcmlstyle);
 }
 
 }  // namespace korvo

@@ -17,8 +17,11 @@ struct DxfHeaderNames {
 DxfHeaderNames ReadDxfHeader(DxfContext& context, DrawingHeaderVars& header);
 
 // Turns the names into indices and, for release 13, into handles; that release also takes the snap
-// and view settings that its header lacks from the active viewport.
+// and view settings that its header lacks from the active viewport. The multiline style waits for
+// ResolveMlineStyle, since the styles come behind the entities.
 void ResolveNames(const DxfHeaderNames& names, const DxfContext& context,
                   DrawingHeaderVars& header);
+void ResolveMlineStyle(const DxfHeaderNames& names, const DrawingTables& tables,
+                       DrawingHeaderVars& header);
 
 }  // namespace korvo

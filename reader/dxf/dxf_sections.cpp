@@ -26,19 +26,17 @@ bool CDxfSections::Accept() {
 
 bool CDxfSections::ReadDxfSections() {
   groups_.Start();
-  const DxfHeaderNames names = ReadDxfHeader(context_, reader_.Header());
-  while (!atEntities_ && !groups_.IsObject("EOF")) {
+  headerNames_ = ReadDxfHeader(context_, reader_.Header());
+  while (!atEntities_ && !groups_.IsAtFileEnd()) {
     if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
     if (!groups_.IsObject("SECTION")) {
-      // A file that ends behind a complete section lacks no more than its EOF.
-      const bool isBetweenSections = groups_.IsObject("ENDSEC");
-      if (!groups_.NextObject() && isBetweenSections) break;
+      groups_.NextObject();
     } else if (groups_.NextField() && !ReadSection()) {
       return false;
     }
   }
   CompleteTables();
-  ResolveNames(names, context_, reader_.Header());
+  ResolveNames(headerNames_, context_, reader_.Header());
 
   // A block may insert one that is defined further on.
   for (BlockDefinition& block : reader_.StoredBlocks()) {
@@ -132,6 +130,18 @@ bool CDxfSections::ReadDxfEntities(const std::function<void(EntityRecordPtr)>& t
     if (EntityRecordPtr record = ReadEntity()) {
       ResolveForDelivery(*record);
       take(std::move(record));
+    }
+  }
+  return true;
+}
+
+bool CDxfSections::ReadDxfObjects(std::string_view kind, const std::function<void()>& read) {
+  while (!groups_.IsAtFileEnd()) {
+    if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
+    if (groups_.IsObject(kind)) {
+      read();
+    } else {
+      groups_.NextObject();
     }
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "reader/drawing_reader.h"
 #include "reader/dxf/dxf_field.h"
+#include "reader/dxf/dxf_header.h"
 #include "reader/polyline_state.h"
 
 namespace korvo {
@@ -27,8 +28,15 @@ class CDxfSections {
   // Reads the ENTITIES section, once. The records are complete, names resolved.
   bool ReadDxfEntities(const std::function<void(EntityRecordPtr)>& take);
 
+  // Reads on behind the entities to the end of the file and hands `read` each object of this kind,
+  // in hand, to take its groups. False when the file is damaged or cut short of a section's end.
+  bool ReadDxfObjects(std::string_view kind, const std::function<void()>& read);
+
   // For reading on behind the entities.
   DxfContext& Context() { return context_; }
+  // The table entries that the header names; resolved once the tables are read, but release 13
+  // stores its multiline styles behind the entities.
+  const DxfHeaderNames& HeaderNames() const { return headerNames_; }
 
  private:
   bool ReadSection();
@@ -43,6 +51,7 @@ class CDxfSections {
   EntityReader readEntity_;
   CDxfGroupReader groups_;
   DxfContext context_;
+  DxfHeaderNames headerNames_;
   CPolylineState polyline_;    // of the run of entities being read
   bool tablesClosed_ = false;  // a further TABLES section would shift indices that are in use
   bool atEntities_ = false;

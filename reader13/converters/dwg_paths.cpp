@@ -79,6 +79,7 @@ void ReadPolyline2D(CObjectReader& in, PolylineRecord& polyline) {
   polyline.endWidth = in.ReadBitDouble();
   polyline.thickness = in.ReadBitDouble();
   polyline.elevationPoint.z = in.ReadBitDouble();
+  polyline.elevation = polyline.elevationPoint.z;
   polyline.extrusion = in.Read3BitDouble();
 }
 

@@ -18,7 +18,7 @@ ColorIndex ColorInHand(const CDxfGroupReader& groups) {
 
 }  // namespace
 
-MlineStyleRecord ReadDxfMlineStyle(DxfContext& context) {
+std::optional<MlineStyleRecord> ReadDxfMlineStyle(DxfContext& context) {
   CDxfGroupReader& groups = context.groups;
   MlineStyleRecord style;
   CCountedList<MlineStyleElement> elements(style.elements);
@@ -41,6 +41,7 @@ MlineStyleRecord ReadDxfMlineStyle(DxfContext& context) {
         ApplyGroup(context, style, kStyleGroups);
     }
   }
+  if (groups.HasEnded()) return std::nullopt;
   return style;
 }
 

@@ -161,7 +161,7 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameGeometry) {
     // Another collection need not have these.
     if (!std::ifstream(folder_ + one) || !std::ifstream(folder_ + other)) continue;
     const std::vector<std::string> geometry = Geometry(one);
-    EXPECT_GE(geometry.size(), 10u);
+    EXPECT_GE(geometry.size(), 6u);  // the smallest is a square: a polyline of four vertices
     EXPECT_EQ(geometry, Geometry(other)) << one;
     EXPECT_EQ(Strokes(one), Strokes(other)) << one;
   }
@@ -304,8 +304,6 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameFields) {
       {Difference::kBoth, "  HANDSEED", Replace(".*")},
       {Difference::kBoth, "  ", Replace(" dataOf=\"ACAD\"(?= |$)")},
       {Difference::kDwg, "  ", WithoutReferencedFlag, "table"},
-      // The multiline styles of a DXF file come after its entities, out of the header's reach.
-      {Difference::kBoth, "  ", Replace("  H?CMLSTYLE .*")},
       // A DXF vertex that gives no width takes the polyline's.
       {Difference::kDxf, "  VERTEX",
        Replace("startWidth=-1 endWidth=-1", "startWidth=0 endWidth=0")},
@@ -345,6 +343,11 @@ TEST_F(RealDrawings, TwoFormsOfOneDrawingHaveTheSameFields) {
     for (const Sections* form : {&one, &other}) {
       for (const auto& [name, lines] : *form) {
         names.insert(name);
+        // Both forms store the spaces, and the paper space of each further sheet, as blocks;
+        // neither lists them.
+        EXPECT_FALSE(name.starts_with("block \"*PAPER_SPACE") ||
+                     name.starts_with("block \"*MODEL_SPACE"))
+            << dwg << ", " << name;
       }
     }
     for (const std::string& name : names) {

@@ -237,6 +237,19 @@ TEST_F(R12Dxf, AFileMayEndWithoutEofBehindAnyCompleteSection) {
   EXPECT_THAT(events_, ElementsAre("+ARC", "+ENDBLK"));
 }
 
+// The file goes on, so it has not merely lost its EOF.
+TEST_F(R12Dxf, ALineThatIsNoGroupCodeBehindACompleteSectionIsDamage) {
+  DxfBuilder dxf;
+  dxf.Line({0, 0}, {1, 0}).Line({1, 0}, {1, 1});
+  for (const std::string next : {"TABLES", "BLOCKS", "ENTITIES"}) {
+    std::string file = dxf.Ascii();
+    file.insert(file.rfind("0\r\nSECTION", file.find(next)), "this line is not a group code\r\n");
+    EXPECT_FALSE(Read(file)) << next;
+    EXPECT_EQ(reader_->GetError(), ReaderError::kReadFailed);
+    EXPECT_THAT(events_, ElementsAre());
+  }
+}
+
 TEST_F(R12Dxf, AForgottenClosingRecordLosesNothing) {
   DxfBuilder dxf;
   dxf.Layer("RED", 1).BeginBlock("A").Entity("ARC").On("RED").EndBlock();

@@ -6,11 +6,13 @@ namespace {
 using testing::ElementsAre;
 using Dwg13Entities = Dwg13Fixture;
 
-TEST_F(Dwg13Entities, OnlyThePlanePolylineGivesItsVerticesTheirHeight) {
+TEST_F(Dwg13Entities, OnlyThePlanePolylineHasAHeightAndGivesItToItsVertices) {
   dwg_.Polyline({{0, 0, 3}, {1, 1, 3}});
   dwg_.Polyline({{0, 0, 4}, {1, 1, 5}}, true).fields = BitWriter().Char(2).Char(1);
 
   ASSERT_TRUE(ReadDwg());
+  EXPECT_EQ(At(0).elevation, 3);
+  EXPECT_EQ(At(4).elevation, 0);
   EXPECT_EQ(At<VertexRecord>(2).location, (Point3D{1, 1, 3}));
   EXPECT_EQ(At(2).elevation, 3);
   EXPECT_EQ(At<PolylineRecord>(4).polylineFlags,

@@ -28,12 +28,15 @@ TEST_F(Dxf13, MultilinesAndInsertsWaitForTheMultilineStyles) {
   dxf_.Object("MLINESTYLE", {{5, "1A"}, {2, "PLAIN"}});
   dxf_.Object("MLINESTYLE", {{5, "1B"}, {2, "WALL"}, {62, 3}, {71, 2}});
   dxf_.With({{49, 0.5}, {62, 256}, {6, "DASHED"}, {49, -0.5}, {62, 1}, {6, "BYLAYER"}, {49, 9.0}});
+  dxf_.Header("$CMLSTYLE", {{2, "WALL"}});
 
   ASSERT_TRUE(ReadDxf());
   EXPECT_THAT(events_, ElementsAre("POLYLINE", "VERTEX", "SEQEND", "styles", "INSERT", "+MLINE",
                                    "+ENDBLK", "ATTRIB", "SEQEND", "MLINE", "ENDBLK"));
   EXPECT_EQ(At<MLineRecord>(4).styleIndex, 1);
   EXPECT_EQ(At<MLineRecord>(8).styleIndex, 0);
+  EXPECT_EQ(std::tuple(reader_->GetHeader().cmlstyle, reader_->GetHeader().hcmlstyle),
+            std::tuple(1, Handle{0x1B}));
   const MlineStyleRecord& wall = *Tables().mlineStyles.GetAt(1);
   EXPECT_EQ(wall.fillColor, 3);
   ASSERT_EQ(wall.elements.size(), 2u);
@@ -46,13 +49,15 @@ TEST_F(Dxf13, MultilinesAndInsertsWaitForTheMultilineStyles) {
 }
 
 TEST_F(Dxf13, BlocksArePairedWithTheirTableEntriesByName) {
-  for (const char* name : {"*Model_Space", "Window", "DOOR", "*Paper_Space"}) {
+  for (const char* name : {"*Model_Space", "Window", "DOOR", "*Paper_Space", "*Paper_Space0"}) {
     dxf_.TableEntry("BLOCK_RECORD", name);
   }
   // An entry has no flags of its own; those of its BLOCK tell what kind of block it is.
   const int flags = BlockRecord::kAnonymous | BlockRecord::kHasAttributes;
   dxf_.BeginBlock("door").With({{70, flags}}).Line({}, {}).EndBlock();
   dxf_.BeginBlock("WINDOW").Circle({}, 1).EndBlock();
+  // The paper space of another sheet, which shows nowhere.
+  dxf_.BeginBlock("*PAPER_SPACE0").Line({}, {}).EndBlock();
   dxf_.Insert("Door", {0, 0, 7});
 
   ASSERT_TRUE(ReadDxf());
@@ -174,6 +179,44 @@ TEST_F(Dxf13, AFileCutShortDeliversWhatItHeldBackAndFails) {
   EXPECT_THAT(events_, ElementsAre("LINE", "styles", "INSERT", "+ARC", "+ENDBLK", "ENDBLK"));
   EXPECT_FALSE(Read(whole.substr(0, whole.find("ENDBLK"))));
   EXPECT_TRUE(Read(whole.substr(0, whole.rfind("ENDSEC") + 6)));
+}
+
+// Behind its entities a file may end only behind a complete section. A cut or a line out of step
+// elsewhere fails the load, which keeps what came before it: the entities, and each style that the
+// next object shows to be whole.
+TEST_F(Dxf13, AFileDamagedBehindItsEntitiesFailsAndKeepsOnlyWholeStyles) {
+  dxf_.Line({}, {}).Entity("MLINE", {{340, "1B"}});
+  dxf_.Object("MLINESTYLE", {{5, "1A"}, {2, "PLAIN"}});
+  dxf_.Object("MLINESTYLE", {{5, "1B"}, {2, "STANDARD"}, {71, 2}}).With({{49, 0.5}, {49, -0.5}});
+  const std::string whole = dxf_.Ascii();
+  const std::size_t standard = whole.find("STANDARD");
+  const std::size_t secondStyle = whole.rfind("0\r\nMLINESTYLE", standard);
+  const std::size_t objects = whole.rfind("0\r\nSECTION", whole.find("OBJECTS"));
+  const std::string notACode = "this line is not a group code\r\n";
+  const struct {
+    std::string file;
+    bool read;
+    std::vector<std::string> styles;
+  } cases[] = {
+      {whole.substr(0, whole.find("49\r\n0.5\r\n", standard) + 9), false, {"PLAIN"}},
+      // Nothing shows that the style before the damage is whole.
+      {whole.substr(0, secondStyle), false, {}},
+      {std::string(whole).insert(secondStyle, notACode), false, {}},
+      {std::string(whole).insert(objects, notACode), false, {}},
+      {whole.substr(0, objects), true, {}},
+      {whole.substr(0, whole.rfind("ENDSEC") + 6), true, {"PLAIN", "STANDARD"}},
+  };
+  for (const auto& [file, read, styles] : cases) {
+    EXPECT_EQ(Read(file), read) << file.substr(file.size() - 40);
+    EXPECT_EQ(reader_->GetError(), read ? ReaderError::kNone : ReaderError::kReadFailed);
+    EXPECT_THAT(events_, ElementsAre("LINE", "styles", "MLINE", "ENDBLK"));
+    std::vector<std::string> names;
+    for (int index = 0; index < Tables().mlineStyles.GetCount(); ++index) {
+      names.push_back(Tables().mlineStyles.GetAt(index)->name);
+    }
+    EXPECT_EQ(names, styles);
+  }
+  EXPECT_EQ(Tables().mlineStyles.GetAt(1)->elements.size(), 2u);
 }
 
 TEST_F(Dxf13, RaysTolerancesAndMultilinesKeepEachFieldInItsPlace) {

@@ -1,6 +1,7 @@
 #include "tools/dump/listing.h"
 
 #include <map>
+#include <sstream>
 
 #include "document/drawing_loader.h"
 #include "reader/entity_kinds.h"
@@ -11,35 +12,37 @@ namespace {
 
 class CLister final : public CDrawingLoader {
  public:
-  explicit CLister(std::ostream& out) : out_(out) {}
+  explicit CLister(std::ostream& out) : out_(&out) {}
+
+  void WriteTo(std::ostream& out) { out_ = &out; }
 
   void OnEntity(EntityRecordPtr record) override { Print(*record); }
   void OnBlockEntity(EntityRecordPtr record) override { Print(*record); }
 
-  void ListHeader() {
-    out_ << "header\n";
+  void ListHeader(std::ostream& out) const {
+    out << "header\n";
     for (const HeaderVariable& variable : AllHeaderVariables()) {
       const std::optional<HeaderValue> value = GetReader().GetHeaderVariable(variable.name);
       if (!value) continue;
       const std::string text = std::visit([](const auto& held) { return Format(held); }, *value);
-      out_ << "  " << ToUpper(variable.name) << ' ' << text << '\n';
+      out << "  " << ToUpper(variable.name) << ' ' << text << '\n';
     }
   }
 
   // External references add blocks on the way. A BLOCK record comes behind its contents.
   void ListBlocks() {
     for (int index = 0; index < GetTables().blocks.GetCount(); ++index) {
-      out_ << "block " << EntryName(GetTables().blocks, index) << '\n';
+      *out_ << "block " << EntryName(GetTables().blocks, index) << '\n';
       if (const auto block = LoadBlock(index)) Print(*block);
     }
   }
 
  private:
   void Print(const EntityRecord& record) {
-    out_ << "  " << EntityLine(record, GetTables()) << '\n';
+    *out_ << "  " << EntityLine(record, GetTables()) << '\n';
   }
 
-  std::ostream& out_;
+  std::ostream* out_;
 };
 
 class CCounter final : public CDrawingLoader {
@@ -70,11 +73,14 @@ bool OpenAndPrintVersion(CDrawingLoader& loader, const std::string& path, std::o
 }  // namespace
 
 ReaderError List(const std::string& path, std::ostream& out) {
-  CLister lister(out);
+  std::ostringstream entities;
+  CLister lister(entities);
   if (OpenAndPrintVersion(lister, path, out)) {
-    lister.ListHeader();
-    out << "entities\n";
+    // A DXF file of release 13 has its multiline styles, which the header names, last.
     lister.LoadEntities();
+    lister.ListHeader(out);
+    out << "entities\n" << entities.str();
+    lister.WriteTo(out);
     lister.ListBlocks();
     // Last, since entities and external references add to them.
     ListTables(out, lister.GetTables());
