@@ -33,13 +33,15 @@ std::string RedlinePathOf(std::string_view drawingPath) {
   return JoinPath(RedlineFolder(), name);
 }
 
-// Every drawing's copy has the extension rmg, and goes where redline files go unless the profile
-// names a folder for copies.
+// Every drawing's copy has the extension rmg. Beside the redline files it would take the place of
+// the one of the drawing's namesake with that extension, so unless the profile names a folder for
+// copies they go into a folder of their own.
 std::string CopyPathOf(std::string_view drawingName) {
   constexpr std::string_view kExtension = ".rmg";
+  constexpr std::string_view kCopiesFolder = "Saved";
   const std::string folder = ProfileString("KorvoFarlook32", "RMGSAVEDIR", "");
   const std::string name = std::string(SplitPath(drawingName).baseName).append(kExtension);
-  return JoinPath(folder.empty() ? RedlineFolder() : folder, name);
+  return JoinPath(folder.empty() ? JoinPath(RedlineFolder(), kCopiesFolder) : folder, name);
 }
 
 // Under the first free name of path.bak, path.bak2, path.bak3..., unless one of them has it

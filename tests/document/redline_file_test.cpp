@@ -526,20 +526,24 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
   EXPECT_GT(drawings, 0);
 }
 
-TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
+TEST_F(RedlineFile, HasItsCopyInAFolderOfItsOwnUnlessAFolderIsNamedForCopies) {
   const std::pair<const char*, const char*> names[] = {
       {"plan", "plan.rmg"},
       {"x.dw", "x.rmg"},
       {"site.v2.dxf", "site.v2.rmg"},
-      {"hall.dwg", "hall.rmg"},  // which is also its redline file
+      {"hall.dwg", "hall.rmg"},  // the name of its redline file
   };
   for (const auto& [drawing, copy] : names) {
     Show(drawings_.Write(drawing, Plan().Ascii()));
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
-    EXPECT_THAT(markupFolder_.Read(copy), testing::HasSubstr("RedLine Entities")) << drawing;
+    EXPECT_THAT(markupFolder_.Read("Saved/" + std::string(copy)),
+                testing::HasSubstr("RedLine Entities"))
+        << drawing;
     document_.Close();
   }
+  EXPECT_THAT(markupFolder_.Read("hall.rmg"), testing::HasSubstr("RedLine Entities"));
+  EXPECT_EQ(markupFolder_.Read("hall.rmg.bak"), "");
 }
 
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
