@@ -41,6 +41,13 @@ struct FixedAnswers final : CRedlinePrompts {
   std::optional<RedlineLink> AskForLink() override { return RedlineLink{"See", {}, "there.html"}; }
 };
 
+struct LinkAnswer final : CRedlinePrompts {
+  explicit LinkAnswer(std::string target) : target(std::move(target)) {}
+  std::optional<RedlineNote> AskForNote(const RedlineNote&) override { return std::nullopt; }
+  std::optional<RedlineLink> AskForLink() override { return RedlineLink{"See", {}, target}; }
+  std::string target;
+};
+
 // The disk takes only so many bytes of any file.
 class ScopedFullDisk {
  public:
@@ -89,6 +96,15 @@ class RedlineFile : public testing::Test {
     Markup().AddLine({0, 0}, {100, 100});
     document_.Close();
     return markupFolder_.Read("plan.rmf");
+  }
+
+  // A hyperlink area, as the user builds it.
+  void AddLink(const std::string& target) {
+    LinkAnswer user(target);
+    Markup().BeginNew(RedlineType::kHyperlink, dc_);
+    Markup().OnLButtonDown({10, 10}, dc_);
+    Markup().OnMouseMove({90, 40}, true, dc_);
+    Markup().OnLButtonUp(dc_, user);
   }
 
   CRedlineManager& Markup() { return document_.Drawing()->Redlines(); }
@@ -201,6 +217,28 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
     Show(plan_);
     EXPECT_EQ(Markup().GetCount(), 11);
     EXPECT_EQ(Markup().GetLinkString(9), "");
+  }
+}
+
+TEST_F(RedlineFile, KeepsEveryTargetThatItsSixteenBitLengthCanCount) {
+  const std::pair<std::size_t, bool> lengths[] = {{40000, true}, {65535, true}, {65536, false}};
+  for (const auto& [length, kept] : lengths) {
+    const std::string target = std::string(length - 1, 'x') + "y";
+    Show(plan_);
+    AddLink(target);
+    const std::string made = kept ? target : "";
+    EXPECT_EQ(Markup().GetLinkString(0), made) << length;
+    ASSERT_TRUE(document_.WriteRedlineFile());
+
+    // Read and written again, by a viewer that does not know it from making it.
+    const std::string written = markupFolder_.Read("plan.rmf");
+    Show(plan_);
+    EXPECT_EQ(Markup().GetLinkString(0), made) << length;
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+    ASSERT_TRUE(document_.WriteRedlineFile());
+    EXPECT_EQ(markupFolder_.Read("plan.rmf"), written) << length;
+    document_.Close();
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   }
 }
 

@@ -241,6 +241,14 @@ TEST_F(MarkupTest, ALinkReadBackFromTheRedlineFileStillLeadsToItsDrawing) {
   EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
 }
 
+TEST_F(MarkupTest, ALinkTakesAsLongATargetAsTheRedlineFileCanKeep) {
+  const std::string target = std::string(40000, 'x') + ".dxf";
+  AddLink(target);
+  EXPECT_EQ(host_.Call(L"SaveRedline"), 1);
+  // The target is the last thing in the file.
+  EXPECT_TRUE(folder_.Read("plan.rmf").ends_with(target));
+}
+
 TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
   short xs[] = {20, 120, 120};
   short ys[] = {20, 20, 70};
