@@ -394,24 +394,89 @@ TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   }
 }
 
-TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
-  const std::string unread = SaveOneLine();
+TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
+  Show(plan_);
+  Markup().AddLine({0, 0}, {100, 100});
+  AddLink("stored.html");
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
+  settings_.ltscale = 2;
+  document_.Close();
+  const std::string stored = markupFolder_.Read("plan.rmf");
+
+  // Settings and views alone are nothing new.
   settings_.openWithRedline = false;
   Show(plan_);
   EXPECT_EQ(Markup().GetCount(), 0);
-  Markup().AddBox({0, 0}, {9, 9});
+  settings_.ltscale = 3;
+  State().tiles.GetAt(0).view.height = 3;
+  State().layers.GetAt(1).flags = LayerRecord::kFrozen;
   document_.Close();
-  const std::string withABox = markupFolder_.Read("plan.rmf");
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), stored);
 
   Show(plan_);
-  EXPECT_EQ(Markup().GetCount(), 0);
-  document_.WriteRedlineFile();
-  Markup().AddCircle({0, 0}, 9);
+  State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
+  Markup().AddBox({0, 0}, {9, 9});
+  AddLink("new.html");
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  Markup().AddCircle({50, 50}, 9);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+
+  settings_.openWithRedline = true;
+  Show(plan_);
+  ASSERT_EQ(Markup().GetCount(), 5);
+  const int types[] = {101, 110, 105, 110, 103};
+  for (int id = 0; id < 5; ++id) {
+    EXPECT_EQ(Markup().GetType(id), types[id]) << id;
+  }
+  EXPECT_EQ(Markup().GetLinkString(1), "stored.html");
+  EXPECT_EQ(Markup().GetLinkString(3), "new.html");
+  ASSERT_EQ(State().namedViews.size(), 2u);
+  EXPECT_EQ(State().namedViews[0].name, "DOOR");
+  EXPECT_EQ(State().namedViews[1].width, 40);
+  EXPECT_EQ(settings_.ltscale, 2);
+  EXPECT_NE(State().tiles.GetAt(0).view.height, 3);
+  EXPECT_FALSE(State().layers.GetAt(1).IsFrozen());
+}
+
+// While it holds none, the drawing shows its own named views, and they stay beside the new ones.
+TEST_F(RedlineFile, ThatWasNotShownAndHoldsNoNamedViewsTakesTheDrawingsOwnWithTheNewOnes) {
+  SaveOneLine();
+  DxfBuilder withAView = Plan();
+  withAView.TableEntry("VIEW", "OWN", {{40, 4.0}, {10, Point3D{3, 5, 0}}, {41, 6.0}, {11, kZAxis}});
+  const std::string path = drawings_.Write("plan.dxf", withAView.Ascii());
+  settings_.openWithRedline = false;
+  Show(path);
+  ASSERT_EQ(State().namedViews.size(), 1u);
+  State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
   document_.Close();
 
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), unread);
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), withABox);
-  EXPECT_EQ(Files().size(), 3u);
+  settings_.openWithRedline = true;
+  Show(path);
+  EXPECT_EQ(Markup().GetCount(), 1);
+  std::vector<std::string> names;
+  for (const CNamedView& view : State().namedViews) {
+    names.push_back(view.name);
+  }
+  EXPECT_THAT(names, ElementsAre("OWN", "HALL"));
+}
+
+TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesideIt) {
+  Show(plan_);
+  while (Markup().AddLine({0, 0}, {9, 9}) >= 0) {
+  }
+  ASSERT_EQ(Markup().GetCount(), INT16_MAX);
+  document_.Close();
+  const std::string full = markupFolder_.Read("plan.rmf");
+
+  settings_.openWithRedline = false;
+  Show(plan_);
+  Markup().AddBox({0, 0}, {9, 9});
+  EXPECT_FALSE(document_.WriteRedlineFile());
+  document_.Close();
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), full);
+  const std::string oneBox("RedLine Entities\x01\x00\x69\x00", 20);
+  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr(oneBox));
 }
 
 TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
@@ -463,7 +528,8 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 
   document_.Close();
-  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr("DOOR"));
+  EXPECT_THAT(markupFolder_.Read("plan.rmf"), testing::HasSubstr("DOOR"));
+  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 }
 
 TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
@@ -501,11 +567,14 @@ TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
     for (; !(ScopedFullDisk(room), document_.WriteRedlineFile()); ++room) {
       ASSERT_LT(room, 2 * earlier.size());
       ASSERT_EQ(markupFolder_.Read("plan.rmf"), earlier);
-      ASSERT_EQ(Files().size(), !read && room >= earlier.size() ? 2u : 1u) << room;
+      ASSERT_THAT(Files(), ElementsAre("plan.rmf")) << room;
     }
     EXPECT_EQ(markupFolder_.Read("plan.rmf").size(), room);
+    // Also the line that was not shown.
+    settings_.openWithRedline = true;
+    Show(plan_);
+    EXPECT_EQ(Markup().GetCount(), 2) << read;
   }
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), earlier);
 }
 
 TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
