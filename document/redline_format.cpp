@@ -287,7 +287,7 @@ void AddNamedViews(ByteWriter& file, ByteSpan kept, ByteSpan made,
     file.Bytes(kept);
     return;
   }
-  if (stored.namedViews.empty()) {
+  if (RecordCount<std::uint16_t>(kept, kNamedViewsTag) == 0) {
     file.Bytes(made);
     return;
   }
@@ -299,17 +299,18 @@ void AddNamedViews(ByteWriter& file, ByteSpan kept, ByteSpan made,
 
 // The targets of the added hyperlink areas follow the stored ones, behind their records' new
 // positions.
-void AddLinks(ByteWriter& file, ByteSpan kept, ByteSpan made, int keptObjects) {
+bool AddLinks(ByteWriter& file, ByteSpan kept, ByteSpan made, int keptObjects) {
   ByteCursor madeLinks(made);
   madeLinks.Skip(CRedlineManager::kLinksTag.size());
   const int addedCount = madeLinks.U16();
   if (!madeLinks.Ok() || addedCount == 0) {
     file.Bytes(kept);
-    return;
+    return true;
   }
   ByteCursor keptLinks(kept);
   keptLinks.Skip(CRedlineManager::kLinksTag.size());
   const int keptCount = keptLinks.U16();  // 0 for a file without a trailer
+  if (keptCount + addedCount > UINT16_MAX) return false;
   file.Text(CRedlineManager::kLinksTag).U16(static_cast<std::uint16_t>(keptCount + addedCount));
   if (keptLinks.Ok()) file.Bytes(keptLinks.Bytes(keptLinks.Remaining()));
   for (int index = 0; index < addedCount; ++index) {
@@ -318,6 +319,7 @@ void AddLinks(ByteWriter& file, ByteSpan kept, ByteSpan made, int keptObjects) {
     file.U16(static_cast<std::uint16_t>(keptObjects + position)).U16(length);
     file.Bytes(madeLinks.Bytes(length));
   }
+  return true;
 }
 
 }  // namespace
@@ -400,8 +402,9 @@ std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan
     return std::nullopt;
   }
   file.Bytes(part(unshown, kept->layers, kept->trailer));
-  AddLinks(file, part(unshown, kept->trailer, kept->end), part(made, added->trailer, added->end),
-           *keptCount);
+  const bool linked = AddLinks(file, part(unshown, kept->trailer, kept->end),
+                               part(made, added->trailer, added->end), *keptCount);
+  if (!linked) return std::nullopt;
   return file.Take();
 }
 

@@ -52,7 +52,7 @@ std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName);
 // markup of `made` follows its markup, and the named views of `made` that are neither among
 // `ownViews`, those that the drawing came with, nor stored already follow its named views.
 // Everything else stays as it was. None when either file is damaged, or when the two together hold
-// more objects than the file can count.
+// more objects or targets than the file can count.
 std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan made,
                                                       std::string_view drawingName,
                                                       std::span<const std::string> ownViews);

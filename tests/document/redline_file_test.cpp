@@ -435,7 +435,7 @@ TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
   EXPECT_EQ(State().namedViews[0].name, "DOOR");
   EXPECT_EQ(State().namedViews[1].width, 40);
   EXPECT_EQ(settings_.ltscale, 2);
-  EXPECT_NE(State().tiles.GetAt(0).view.height, 3);
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
   EXPECT_FALSE(State().layers.GetAt(1).IsFrozen());
 }
 
