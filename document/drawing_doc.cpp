@@ -162,7 +162,11 @@ CRedlineFile CDrawingDoc::ReadRedlineFile() {
   // A download has a new name each time; a file that goes with that name is another drawing's.
   if (source_ == DrawingSource::kDownload) return {fileName_, settings_.drawingName};
   CRedlineFile file(fileName_, fileName_);
-  if (settings_.openWithRedline) file.Read(Contents());
+  if (settings_.openWithRedline) {
+    file.Read(Contents());
+  } else {
+    file.PassOver(drawing_->State());
+  }
   return file;
 }
 

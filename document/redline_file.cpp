@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "drawing/drawing_state.h"
 #include "platform/file.h"
 #include "platform/path.h"
 #include "platform/system.h"
@@ -33,13 +34,15 @@ std::string RedlinePathOf(std::string_view drawingPath) {
   return JoinPath(RedlineFolder(), name);
 }
 
-// Every drawing's copy has the extension rmg, and goes where redline files go unless the profile
-// names a folder for copies.
+// Every drawing's copy has the extension rmg. Beside the redline files it would take the place of
+// the one of the drawing's namesake with that extension, so unless the profile names a folder for
+// copies they go into a folder of their own.
 std::string CopyPathOf(std::string_view drawingName) {
   constexpr std::string_view kExtension = ".rmg";
+  constexpr std::string_view kCopiesFolder = "Saved";
   const std::string folder = ProfileString("KorvoFarlook32", "RMGSAVEDIR", "");
   const std::string name = std::string(SplitPath(drawingName).baseName).append(kExtension);
-  return JoinPath(folder.empty() ? RedlineFolder() : folder, name);
+  return JoinPath(folder.empty() ? JoinPath(RedlineFolder(), kCopiesFolder) : folder, name);
 }
 
 // Under the first free name of path.bak, path.bak2, path.bak3..., unless one of them has it
@@ -77,6 +80,21 @@ void CRedlineFile::Read(const RedlineContents& contents) {
   ReadLayers(contents.state);
 }
 
+void CRedlineFile::PassOver(const CDrawingState& state) {
+  if (!FileExists(path_)) knownFile_.emplace();
+  std::optional<Bytes> bytes = ReadWholeFile(path_, kMaxFileLength);
+  if (!bytes) return;
+  // A damaged file is passed over, to be kept as a backup when it is replaced. What a sound one
+  // holds goes into every file that is written from now on, so it counts as known.
+  std::optional<RedlineWork> work = WorkIn(*bytes, drawingName_);
+  if (!work) return;
+  knownFile_ = std::move(work);
+  unshownFile_ = std::move(*bytes);
+  for (const CNamedView& view : state.namedViews) {
+    ownViews_.push_back(view.name);
+  }
+}
+
 bool CRedlineFile::ReadLayers(CDrawingState& state) {
   if (unfinishedFile_.empty()) return false;
   const LayerOutcome outcome =
@@ -87,14 +105,19 @@ bool CRedlineFile::ReadLayers(CDrawingState& state) {
 }
 
 bool CRedlineFile::Write(const RedlineContents& contents) {
-  const Bytes bytes = EncodeRedlineFile(drawingName_, contents);
-  if (!Replace(path_, bytes)) return false;
-  knownFile_ = WorkIn(bytes, drawingName_);
+  const std::optional<Bytes> bytes = Encode(contents);
+  if (!bytes || !Replace(path_, *bytes)) return false;
+  knownFile_ = WorkIn(*bytes, drawingName_);
   return true;
 }
 
 void CRedlineFile::WriteOnClosing(const RedlineContents& contents) try {
-  const Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  const std::optional<Bytes> encoded = Encode(contents);
+  if (!encoded) {
+    KeepBackup(path_, EncodeRedlineFile(drawingName_, contents));
+    return;
+  }
+  const Bytes& bytes = *encoded;
   const std::optional<RedlineWork> work = WorkIn(bytes, drawingName_);
   const std::optional<RedlineWork> stored =
       WorkIn(ReadWholeFile(path_, kMaxFileLength).value_or(Bytes()), drawingName_);
@@ -121,6 +144,12 @@ void CRedlineFile::Remove() {
 bool CRedlineFile::IsExpendable(const std::optional<RedlineWork>& stored,
                                 const std::optional<RedlineWork>& work) const {
   return Holds(work, stored) || Holds(knownFile_, stored) || Holds(knownCopy_, stored);
+}
+
+std::optional<CRedlineFile::Bytes> CRedlineFile::Encode(const RedlineContents& contents) const {
+  Bytes bytes = EncodeRedlineFile(drawingName_, contents);
+  if (unshownFile_.empty()) return bytes;
+  return AddToUnshown(unshownFile_, bytes, drawingName_, ownViews_);
 }
 
 bool CRedlineFile::Replace(const std::string& path, const Bytes& bytes) const {

@@ -20,6 +20,10 @@ class CRedlineFile {
 
   // Restores as much as fits the drawing, whose tables have been read.
   void Read(const RedlineContents& contents);
+  // Leaves the file unshown. Its markup and named views are then kept whole in every file that
+  // this writes, before what is made meanwhile, and with nothing new it stays as it is. New
+  // markup that it cannot take goes into a backup on closing.
+  void PassOver(const CDrawingState& state);
   // Entities and external references bring further layers, so the stored ones may fit only when
   // this tries them again afterwards. True when that changes a layer.
   bool ReadLayers(CDrawingState& state);
@@ -41,6 +45,9 @@ class CRedlineFile {
   bool IsExpendable(const std::optional<RedlineWork>& stored,
                     const std::optional<RedlineWork>& work) const;
   bool Replace(const std::string& path, const Bytes& bytes) const;
+  // The drawing's own file; none when a file that was not shown cannot take what has been made
+  // since, which then must not replace it.
+  std::optional<Bytes> Encode(const RedlineContents& contents) const;
 
   std::string drawingPath_;
   std::string drawingName_;  // without its folder
@@ -48,6 +55,9 @@ class CRedlineFile {
   // A file that has been read but for its layers, and where they start.
   Bytes unfinishedFile_;
   std::size_t layersPosition_ = 0;
+  // A sound file that the drawing was opened without, and the named views it came with.
+  Bytes unshownFile_;
+  std::vector<std::string> ownViews_;
   // What the file and the copy held when they were last read in full or written.
   std::optional<RedlineWork> knownFile_;
   std::optional<RedlineWork> knownCopy_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "drawing/drawing_state.h"
@@ -202,6 +203,125 @@ bool SkipSection(ByteCursor& file, std::string_view tag, std::size_t recordSize)
   return ReadTag(file, tag) && SkipRecords(file, file.I32(), recordSize);
 }
 
+// Where the parts of a sound file begin. A file may end before its trailer.
+struct Sections {
+  std::size_t namedViews = 0;
+  std::size_t markup = 0;
+  std::size_t layers = 0;
+  std::size_t trailer = 0;
+  std::size_t end = 0;  // of the trailer
+};
+
+std::optional<Sections> SectionsOf(ByteSpan bytes, std::string_view drawingName) {
+  ByteCursor file(bytes);
+  if (!ReadSignatures(file)) return std::nullopt;
+  file.Skip(drawingName.size() + kSettingsSize);
+  if (!SkipSection(file, kViewportsTag, kTileRecordSize)) return std::nullopt;
+
+  // Only reading these two sections shows where they end.
+  Sections sections;
+  CDrawingState scratch;
+  sections.namedViews = file.Position();
+  if (!ReadNamedViews(file, scratch)) return std::nullopt;
+  sections.markup = file.Position();
+  CRedlineManager markup(scratch);
+  if (!markup.Read(file)) return std::nullopt;
+  sections.layers = file.Position();
+  if (!SkipSection(file, kLayersTag, kLayerRecordSize)) return std::nullopt;
+  sections.trailer = file.Position();
+  // Files may end before the trailer, but not inside it.
+  if (!file.AtEnd() && !markup.ReadLinks(file, 0)) return std::nullopt;
+  sections.end = file.Position();
+  return sections;
+}
+
+// Of a section that begins with its tag and its count, which is `Count`. Below 0 counts none.
+template <typename Count>
+std::optional<int> RecordCount(ByteSpan section, std::string_view tag) {
+  ByteCursor file(section);
+  file.Skip(tag.size());
+  const int count = file.Read<Count>();
+  if (!file.Ok()) return std::nullopt;
+  return std::max(count, 0);
+}
+
+// One section from the records of two sound ones. With nothing to add, the first stays as it is.
+template <typename Count>
+bool AddRecords(ByteWriter& file, ByteSpan kept, ByteSpan added, std::string_view tag) {
+  const std::optional<int> keptCount = RecordCount<Count>(kept, tag);
+  const std::optional<int> addedCount = RecordCount<Count>(added, tag);
+  if (!keptCount || !addedCount) return false;
+  if (*addedCount == 0) {
+    file.Bytes(kept);
+    return true;
+  }
+  const int count = *keptCount + *addedCount;
+  if (count > std::numeric_limits<Count>::max()) return false;
+  const std::size_t recordsStart = tag.size() + sizeof(Count);
+  file.Text(tag).Write(static_cast<Count>(count));
+  file.Bytes(kept.subspan(recordsStart)).Bytes(added.subspan(recordsStart));
+  return true;
+}
+
+// The named views that a drawing did not come with follow the stored ones. While the file holds
+// none, the drawing keeps its own, so then they all go in.
+void AddNamedViews(ByteWriter& file, ByteSpan kept, ByteSpan made,
+                   std::span<const std::string> ownViews) {
+  CDrawingState stored;
+  CDrawingState shown;
+  ByteCursor keptViews(kept);
+  ByteCursor madeViews(made);
+  ReadNamedViews(keptViews, stored);
+  ReadNamedViews(madeViews, shown);
+  const auto isAmong = [](const std::string& name, const auto& names) {
+    return std::ranges::find(names, name) != std::ranges::end(names);
+  };
+  std::vector<std::string> storedNames;
+  for (const CNamedView& view : stored.namedViews) {
+    storedNames.push_back(view.name);
+  }
+  const auto isNew = [&](const CNamedView& view) {
+    return !isAmong(view.name, ownViews) && !isAmong(view.name, storedNames);
+  };
+  if (std::ranges::none_of(shown.namedViews, isNew)) {
+    file.Bytes(kept);
+    return;
+  }
+  if (RecordCount<std::uint16_t>(kept, kNamedViewsTag) == 0) {
+    file.Bytes(made);
+    return;
+  }
+  std::erase_if(shown.namedViews, [&](const CNamedView& view) { return !isNew(view); });
+  ByteWriter added;
+  WriteNamedViews(added, shown);
+  if (!AddRecords<std::uint16_t>(file, kept, added.View(), kNamedViewsTag)) file.Bytes(kept);
+}
+
+// The targets of the added hyperlink areas follow the stored ones, behind their records' new
+// positions.
+bool AddLinks(ByteWriter& file, ByteSpan kept, ByteSpan made, int keptObjects) {
+  ByteCursor madeLinks(made);
+  madeLinks.Skip(CRedlineManager::kLinksTag.size());
+  const int addedCount = madeLinks.U16();
+  if (!madeLinks.Ok() || addedCount == 0) {
+    file.Bytes(kept);
+    return true;
+  }
+  ByteCursor keptLinks(kept);
+  keptLinks.Skip(CRedlineManager::kLinksTag.size());
+  const int keptCount = keptLinks.U16();  // 0 for a file without a trailer
+  if (keptCount + addedCount > UINT16_MAX) return false;
+  file.Text(CRedlineManager::kLinksTag).U16(static_cast<std::uint16_t>(keptCount + addedCount));
+  if (keptLinks.Ok()) file.Bytes(keptLinks.Bytes(keptLinks.Remaining()));
+  for (int index = 0; index < addedCount; ++index) {
+    const int position = madeLinks.U16();
+    const std::uint16_t length = madeLinks.U16();
+    file.U16(static_cast<std::uint16_t>(keptObjects + position)).U16(length);
+    file.Bytes(madeLinks.Bytes(length));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeRedlineFile(std::string_view drawingName,
@@ -248,29 +368,44 @@ LayerOutcome DecodeLayers(ByteSpan rest, CDrawingState& state) {
 }
 
 std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName) {
-  ByteCursor file(bytes);
-  if (!ReadSignatures(file)) return std::nullopt;
-  file.Skip(drawingName.size() + kSettingsSize);
-  if (!SkipSection(file, kViewportsTag, kTileRecordSize)) return std::nullopt;
-
-  // Only reading these two sections shows where they end.
-  CDrawingState scratch;
-  const std::size_t viewsStart = file.Position();
-  if (!ReadNamedViews(file, scratch)) return std::nullopt;
-  const std::size_t markupStart = file.Position();
-  CRedlineManager markup(scratch);
-  if (!markup.Read(file)) return std::nullopt;
-  const std::size_t markupEnd = file.Position();
-  if (!SkipSection(file, kLayersTag, kLayerRecordSize)) return std::nullopt;
-  // Files may end before the trailer, but not inside it.
-  if (!file.AtEnd() && !markup.ReadLinks(file, 0)) return std::nullopt;
-
+  const std::optional<Sections> sections = SectionsOf(bytes, drawingName);
+  if (!sections) return std::nullopt;
   const auto records = [bytes](std::string_view tag, std::size_t start, std::size_t end) {
     const std::size_t behindCount = start + tag.size() + sizeof(std::uint16_t);
     return std::string(AsText(bytes).substr(behindCount, end - behindCount));
   };
-  return RedlineWork{records(kNamedViewsTag, viewsStart, markupStart),
-                     records(CRedlineManager::kSectionTag, markupStart, markupEnd)};
+  return RedlineWork{records(kNamedViewsTag, sections->namedViews, sections->markup),
+                     records(CRedlineManager::kSectionTag, sections->markup, sections->layers)};
+}
+
+std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan made,
+                                                      std::string_view drawingName,
+                                                      std::span<const std::string> ownViews) {
+  const std::optional<Sections> kept = SectionsOf(unshown, drawingName);
+  const std::optional<Sections> added = SectionsOf(made, drawingName);
+  if (!kept || !added) return std::nullopt;
+  const auto part = [](ByteSpan bytes, std::size_t start, std::size_t end) {
+    return bytes.subspan(start, end - start);
+  };
+  const ByteSpan keptMarkup = part(unshown, kept->markup, kept->layers);
+  const ByteSpan addedMarkup = part(made, added->markup, added->layers);
+  const std::optional<int> keptCount =
+      RecordCount<std::int16_t>(keptMarkup, CRedlineManager::kSectionTag);
+  if (!keptCount) return std::nullopt;
+
+  ByteWriter file;
+  file.Bytes(part(unshown, 0, kept->namedViews));
+  AddNamedViews(file, part(unshown, kept->namedViews, kept->markup),
+                part(made, added->namedViews, added->markup), ownViews);
+  // Every object has an identifier of 16 bits, and a reader stops at the first it cannot give.
+  if (!AddRecords<std::int16_t>(file, keptMarkup, addedMarkup, CRedlineManager::kSectionTag)) {
+    return std::nullopt;
+  }
+  file.Bytes(part(unshown, kept->layers, kept->trailer));
+  const bool linked = AddLinks(file, part(unshown, kept->trailer, kept->end),
+                               part(made, added->trailer, added->end), *keptCount);
+  if (!linked) return std::nullopt;
+  return file.Take();
 }
 
 }  // namespace korvo

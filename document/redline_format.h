@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,14 @@ struct RedlineWork {
 
 // None for a damaged file. The file need not fit the drawing.
 std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName);
+
+// A file that was not shown with the drawing, with what has been made since added to it: the
+// markup of `made` follows its markup, and the named views of `made` that are neither among
+// `ownViews`, those that the drawing came with, nor stored already follow its named views.
+// Everything else stays as it was. None when either file is damaged, or when the two together hold
+// more objects or targets than the file can count.
+std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan made,
+                                                      std::string_view drawingName,
+                                                      std::span<const std::string> ownViews);
 
 }  // namespace korvo

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string drawing = Workspace().Write(kMarkedDrawing, MarkedDrawing());
 
-  WorkIn({data, size}, kMarkedDrawing);
+  const std::optional<RedlineWork> stored = WorkIn({data, size}, kMarkedDrawing);
   Viewer viewer(drawing);
   Restore({data, size}, viewer);
   viewer.Paint();
@@ -50,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Viewer reader(drawing);
   if (!Restore(written, reader) || !WorkIn(written, kMarkedDrawing)) std::abort();
+
+  // Had the file not been shown, it would have kept its markup ahead of the new.
+  const std::optional<std::vector<std::uint8_t>> both =
+      AddToUnshown({data, size}, written, kMarkedDrawing, {});
+  if (both && !stored) std::abort();
+  if (!both) return 0;
+  const std::optional<RedlineWork> kept = WorkIn(*both, kMarkedDrawing);
+  if (!kept || !kept->markup.starts_with(stored->markup)) std::abort();
   return 0;
 }
 

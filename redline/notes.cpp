@@ -131,8 +131,10 @@ void CRedlineText::Write(ByteWriter& file) const {
   file.Write(note_.justification);
 }
 
-void CRedlineHyperlink::SetLink(std::string_view target) {
-  target_ = target.substr(0, kMaxTextLength);
+bool CRedlineHyperlink::SetLink(std::string_view target) {
+  if (target.size() > kMaxLinkLength) return false;
+  target_ = target;
+  return true;
 }
 
 bool CRedlineHyperlink::AskForContent(CRedlinePrompts& prompts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,13 +52,17 @@ class CRedlineText : public CRedlineRectangle {
 // A note that leads somewhere. The redline file keeps the target apart from the note's record.
 class CRedlineHyperlink final : public CRedlineText {
  public:
+  // The file counts a target's characters in 16 bits.
+  static constexpr std::size_t kMaxLinkLength = UINT16_MAX;
+
   using CRedlineText::CRedlineText;
 
   RedlineType GetType() const override { return RedlineType::kHyperlink; }
   // An area that leads nowhere, as when its dialog was cancelled, is no link to follow.
   bool IsLinkAt(Point point) const override { return !target_.empty() && IsHit(point); }
   std::string GetLink() const override { return target_; }
-  void SetLink(std::string_view target);
+  // A target that the file could not keep whole is refused, and the old one stays.
+  bool SetLink(std::string_view target);
 
  private:
   bool AskForContent(CRedlinePrompts& prompts) override;

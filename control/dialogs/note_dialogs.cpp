@@ -5,6 +5,7 @@
 #include "control/dialogs/dialog.h"
 #include "control/dialogs/dialogs.h"
 #include "control/dialogs/painting.h"
+#include "redline/notes.h"
 #include "res/resource.h"
 
 namespace korvo {
@@ -115,6 +116,11 @@ class CHyperLinkDlg final : public CNoteDialog {
   RedlineLink Link() const { return {note_.text, note_.font, location_}; }
 
  private:
+  void OnInitDialog() override {
+    Item(IDC_LINK_LOCATION).Send(EM_LIMITTEXT, CRedlineHyperlink::kMaxLinkLength);
+    CNoteDialog::OnInitDialog();
+  }
+
   void OnOK() override {
     location_ = Item(IDC_LINK_LOCATION).Text();
     CNoteDialog::OnOK();

@@ -41,6 +41,13 @@ struct FixedAnswers final : CRedlinePrompts {
   std::optional<RedlineLink> AskForLink() override { return RedlineLink{"See", {}, "there.html"}; }
 };
 
+struct LinkAnswer final : CRedlinePrompts {
+  explicit LinkAnswer(std::string target) : target(std::move(target)) {}
+  std::optional<RedlineNote> AskForNote(const RedlineNote&) override { return std::nullopt; }
+  std::optional<RedlineLink> AskForLink() override { return RedlineLink{"See", {}, target}; }
+  std::string target;
+};
+
 // The disk takes only so many bytes of any file.
 class ScopedFullDisk {
  public:
@@ -89,6 +96,15 @@ class RedlineFile : public testing::Test {
     Markup().AddLine({0, 0}, {100, 100});
     document_.Close();
     return markupFolder_.Read("plan.rmf");
+  }
+
+  // A hyperlink area, as the user builds it.
+  void AddLink(const std::string& target) {
+    LinkAnswer user(target);
+    Markup().BeginNew(RedlineType::kHyperlink, dc_);
+    Markup().OnLButtonDown({10, 10}, dc_);
+    Markup().OnMouseMove({90, 40}, true, dc_);
+    Markup().OnLButtonUp(dc_, user);
   }
 
   CRedlineManager& Markup() { return document_.Drawing()->Redlines(); }
@@ -201,6 +217,28 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
     Show(plan_);
     EXPECT_EQ(Markup().GetCount(), 11);
     EXPECT_EQ(Markup().GetLinkString(9), "");
+  }
+}
+
+TEST_F(RedlineFile, KeepsEveryTargetThatItsSixteenBitLengthCanCount) {
+  const std::pair<std::size_t, bool> lengths[] = {{40000, true}, {65535, true}, {65536, false}};
+  for (const auto& [length, kept] : lengths) {
+    const std::string target = std::string(length - 1, 'x') + "y";
+    Show(plan_);
+    AddLink(target);
+    const std::string made = kept ? target : "";
+    EXPECT_EQ(Markup().GetLinkString(0), made) << length;
+    ASSERT_TRUE(document_.WriteRedlineFile());
+
+    // Read and written again, by a viewer that does not know it from making it.
+    const std::string written = markupFolder_.Read("plan.rmf");
+    Show(plan_);
+    EXPECT_EQ(Markup().GetLinkString(0), made) << length;
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+    ASSERT_TRUE(document_.WriteRedlineFile());
+    EXPECT_EQ(markupFolder_.Read("plan.rmf"), written) << length;
+    document_.Close();
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   }
 }
 
@@ -356,24 +394,89 @@ TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
   }
 }
 
-TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
-  const std::string unread = SaveOneLine();
+TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
+  Show(plan_);
+  Markup().AddLine({0, 0}, {100, 100});
+  AddLink("stored.html");
+  State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
+  settings_.ltscale = 2;
+  document_.Close();
+  const std::string stored = markupFolder_.Read("plan.rmf");
+
+  // Settings and views alone are nothing new.
   settings_.openWithRedline = false;
   Show(plan_);
   EXPECT_EQ(Markup().GetCount(), 0);
-  Markup().AddBox({0, 0}, {9, 9});
+  settings_.ltscale = 3;
+  State().tiles.GetAt(0).view.height = 3;
+  State().layers.GetAt(1).flags = LayerRecord::kFrozen;
   document_.Close();
-  const std::string withABox = markupFolder_.Read("plan.rmf");
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), stored);
 
   Show(plan_);
-  EXPECT_EQ(Markup().GetCount(), 0);
-  document_.WriteRedlineFile();
-  Markup().AddCircle({0, 0}, 9);
+  State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
+  Markup().AddBox({0, 0}, {9, 9});
+  AddLink("new.html");
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  Markup().AddCircle({50, 50}, 9);
+  document_.Close();
+  EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
+
+  settings_.openWithRedline = true;
+  Show(plan_);
+  ASSERT_EQ(Markup().GetCount(), 5);
+  const int types[] = {101, 110, 105, 110, 103};
+  for (int id = 0; id < 5; ++id) {
+    EXPECT_EQ(Markup().GetType(id), types[id]) << id;
+  }
+  EXPECT_EQ(Markup().GetLinkString(1), "stored.html");
+  EXPECT_EQ(Markup().GetLinkString(3), "new.html");
+  ASSERT_EQ(State().namedViews.size(), 2u);
+  EXPECT_EQ(State().namedViews[0].name, "DOOR");
+  EXPECT_EQ(State().namedViews[1].width, 40);
+  EXPECT_EQ(settings_.ltscale, 2);
+  EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
+  EXPECT_FALSE(State().layers.GetAt(1).IsFrozen());
+}
+
+// While it holds none, the drawing shows its own named views, and they stay beside the new ones.
+TEST_F(RedlineFile, ThatWasNotShownAndHoldsNoNamedViewsTakesTheDrawingsOwnWithTheNewOnes) {
+  SaveOneLine();
+  DxfBuilder withAView = Plan();
+  withAView.TableEntry("VIEW", "OWN", {{40, 4.0}, {10, Point3D{3, 5, 0}}, {41, 6.0}, {11, kZAxis}});
+  const std::string path = drawings_.Write("plan.dxf", withAView.Ascii());
+  settings_.openWithRedline = false;
+  Show(path);
+  ASSERT_EQ(State().namedViews.size(), 1u);
+  State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
   document_.Close();
 
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), unread);
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak2"), withABox);
-  EXPECT_EQ(Files().size(), 3u);
+  settings_.openWithRedline = true;
+  Show(path);
+  EXPECT_EQ(Markup().GetCount(), 1);
+  std::vector<std::string> names;
+  for (const CNamedView& view : State().namedViews) {
+    names.push_back(view.name);
+  }
+  EXPECT_THAT(names, ElementsAre("OWN", "HALL"));
+}
+
+TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesideIt) {
+  Show(plan_);
+  while (Markup().AddLine({0, 0}, {9, 9}) >= 0) {
+  }
+  ASSERT_EQ(Markup().GetCount(), INT16_MAX);
+  document_.Close();
+  const std::string full = markupFolder_.Read("plan.rmf");
+
+  settings_.openWithRedline = false;
+  Show(plan_);
+  Markup().AddBox({0, 0}, {9, 9});
+  EXPECT_FALSE(document_.WriteRedlineFile());
+  document_.Close();
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), full);
+  const std::string oneBox("RedLine Entities\x01\x00\x69\x00", 20);
+  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr(oneBox));
 }
 
 TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
@@ -425,7 +528,8 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 
   document_.Close();
-  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr("DOOR"));
+  EXPECT_THAT(markupFolder_.Read("plan.rmf"), testing::HasSubstr("DOOR"));
+  EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 }
 
 TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
@@ -463,11 +567,14 @@ TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
     for (; !(ScopedFullDisk(room), document_.WriteRedlineFile()); ++room) {
       ASSERT_LT(room, 2 * earlier.size());
       ASSERT_EQ(markupFolder_.Read("plan.rmf"), earlier);
-      ASSERT_EQ(Files().size(), !read && room >= earlier.size() ? 2u : 1u) << room;
+      ASSERT_THAT(Files(), ElementsAre("plan.rmf")) << room;
     }
     EXPECT_EQ(markupFolder_.Read("plan.rmf").size(), room);
+    // Also the line that was not shown.
+    settings_.openWithRedline = true;
+    Show(plan_);
+    EXPECT_EQ(Markup().GetCount(), 2) << read;
   }
-  EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), earlier);
 }
 
 TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
@@ -526,20 +633,24 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
   EXPECT_GT(drawings, 0);
 }
 
-TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
+TEST_F(RedlineFile, HasItsCopyInAFolderOfItsOwnUnlessAFolderIsNamedForCopies) {
   const std::pair<const char*, const char*> names[] = {
       {"plan", "plan.rmg"},
       {"x.dw", "x.rmg"},
       {"site.v2.dxf", "site.v2.rmg"},
-      {"hall.dwg", "hall.rmg"},  // which is also its redline file
+      {"hall.dwg", "hall.rmg"},  // the name of its redline file
   };
   for (const auto& [drawing, copy] : names) {
     Show(drawings_.Write(drawing, Plan().Ascii()));
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
-    EXPECT_THAT(markupFolder_.Read(copy), testing::HasSubstr("RedLine Entities")) << drawing;
+    EXPECT_THAT(markupFolder_.Read("Saved/" + std::string(copy)),
+                testing::HasSubstr("RedLine Entities"))
+        << drawing;
     document_.Close();
   }
+  EXPECT_THAT(markupFolder_.Read("hall.rmg"), testing::HasSubstr("RedLine Entities"));
+  EXPECT_EQ(markupFolder_.Read("hall.rmg.bak"), "");
 }
 
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {

@@ -160,15 +160,19 @@ TEST_F(MarkupTest, ANoteIsTypedAndThenEditedByADoubleClick) {
   Choose(ID_REDLINE_SAVE);
 }
 
-TEST_F(MarkupTest, SaveWithoutAFolderForCopiesPutsTheCopyWithTheRedlineFiles) {
+TEST_F(MarkupTest, SaveWithoutAFolderForCopiesLeavesTheRedlineFileOfTheNamesakeDwgAlone) {
   WriteProfileStringA("KorvoFarlook32", "RMGSAVEDIR", nullptr);
+  const std::string dwgMarkup = "BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dwg";
+  folder_.Write("plan.rmg", dwgMarkup);
   host_.Call(L"AddRedLine", {20, 250, 200, 250});
   robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0", "Redline information successfully saved");
   Choose(ID_REDLINE_SAVE);
-  EXPECT_THAT(folder_.Read("plan.rmg"), HasSubstr("RedLine Entities"));
+  EXPECT_EQ(folder_.Read("plan.rmg"), dwgMarkup);
+  EXPECT_EQ(folder_.Read("plan.rmg.bak"), "");
+  EXPECT_THAT(folder_.Read("Saved/plan.rmg"), HasSubstr("RedLine Entities"));
 
   // A folder for redline files that is named without a value is the default one.
-  const char* const kCopy = "C:\\Temp\\annex.rmg";
+  const char* const kCopy = "C:\\Temp\\Saved\\annex.rmg";
   DeleteFileA(kCopy);
   WriteProfileStringA("Korvo", "RMGDIR", "");
   EXPECT_EQ(host_.Open(folder_.Write("annex", Plan().Ascii())), 0);
@@ -235,6 +239,14 @@ TEST_F(MarkupTest, ALinkReadBackFromTheRedlineFileStillLeadsToItsDrawing) {
 
   Click({100, 40});
   EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), next);
+}
+
+TEST_F(MarkupTest, ALinkTakesAsLongATargetAsTheRedlineFileCanKeep) {
+  const std::string target = std::string(40000, 'x') + ".dxf";
+  AddLink(target);
+  EXPECT_EQ(host_.Call(L"SaveRedline"), 1);
+  // The target is the last thing in the file.
+  EXPECT_TRUE(folder_.Read("plan.rmf").ends_with(target));
 }
 
 TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
