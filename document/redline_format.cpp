@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/drawing_state.h"
+#include "drawing/views/zoom.h"
 #include "platform/byte_writer.h"
 #include "platform/text.h"
 #include "redline/redline_manager.h"
@@ -112,14 +113,9 @@ bool IsSound(const CNamedView& named) {
 }
 
 // The file holds a view for every tile. One that has lost its mapping gives way to the view the
-// tile was loaded with, or else to a plain view of the world's origin.
-View StorableView(const CViewport& tile) {
-  if (IsSound(tile.view)) return tile.view;
-  if (IsSound(tile.home)) return tile.home;
-  View plain;
-  plain.height = 1.0;
-  plain.direction = kZAxis;
-  return plain;
+// tile was loaded with, which the tile keeps when it has no sound view either.
+const View& StorableView(const CViewport& tile) {
+  return tile.IsMappingSound() ? tile.view : tile.home;
 }
 
 void WriteView(ByteWriter& file, const View& view) {
@@ -152,9 +148,7 @@ bool ReadViewports(ByteCursor& file, CDrawingState& state) {
   for (CViewport& tile : state.tiles) {
     const View view = ReadView(file);
     if (!file.Ok()) return false;
-    if (!IsSound(view)) continue;
-    tile.view = view;
-    tile.Update();
+    TakeSoundView(state, tile, view);
   }
   return file.Ok();
 }
@@ -164,7 +158,7 @@ void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
   std::uint16_t count = 0;
   for (const CNamedView& named : state.namedViews) {
     // A drawing can hold views that this section cannot, and one of those would cut off the rest.
-    if (named.name.empty() || named.name.size() > UINT16_MAX || count == UINT16_MAX) continue;
+    if (!IsViewName(named.name) || count == UINT16_MAX) continue;
     if (!IsSound(named)) continue;
     records.U16(static_cast<std::uint16_t>(named.name.size())).Text(named.name);
     records.Double(named.view.height).Double(named.width);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/drawing_state.h"
+#include "drawing/views/zoom.h"
 
 namespace korvo {
 
@@ -57,9 +58,9 @@ ResultCode GetPerspectiveMode(CDrawingState& state, int viewportIndex) {
 ResultCode TogglePerspectiveMode(CDrawingState& state, int viewportIndex) {
   CViewport* viewport = state.ModelViewport(viewportIndex);
   if (viewport == nullptr) return kErrorBadViewport;
-  viewport->view.perspective = !viewport->view.perspective;
-  viewport->Update();
-  return kSuccess;
+  View toggled = viewport->view;
+  toggled.perspective = !toggled.perspective;
+  return TakeSoundView(state, *viewport, toggled) ? kSuccess : kErrorGeneral;
 }
 
 Result<Measurement> MeasureDistance(CDrawingState& state, int viewportIndex, Point from, Point to,

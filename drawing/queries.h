@@ -46,6 +46,7 @@ Result<Box2D> GetVPortExtents(CDrawingState& state, int viewportIndex);
 Result<Point3D> GetViewPoint(CDrawingState& state, int viewportIndex);
 // 1 in perspective, 0 in a parallel view; kErrorGeneral in paper space.
 ResultCode GetPerspectiveMode(CDrawingState& state, int viewportIndex);
+// kErrorGeneral, and the view as it was, where the other projection would lose the mapping.
 ResultCode TogglePerspectiveMode(CDrawingState& state, int viewportIndex);
 
 // The distance in the world's xy plane between what two screen points show. A view that cannot

@@ -1,6 +1,7 @@
 #include "control/ole/arguments.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -61,6 +62,15 @@ template class Out<short>;
 template class Out<long>;
 template class Out<double>;
 template class Out<std::string>;
+
+HRESULT Truth::Bind(const VARIANT& argument, LCID locale) {
+  if (const HRESULT status = Coerce(argument, locale, value_); FAILED(status)) return status;
+  const VARTYPE type = Dereference(argument)->vt & VT_TYPEMASK;
+  double number = 0.0;
+  finite_ = (type != VT_R4 && type != VT_R8) ||
+            (SUCCEEDED(Coerce(argument, locale, number)) && std::isfinite(number));
+  return S_OK;
+}
 
 HRESULT ShortList::Bind(const VARIANT& argument, LCID locale) {
   if (argument.vt == (VT_BYREF | VT_I2)) {

@@ -40,6 +40,21 @@ class InOut : public Out<Value> {
   Value value_{};
 };
 
+// A truth value, which automation makes of every number but 0. A number that is not finite is no
+// value at all, and IsFinite tells it apart.
+class Truth {
+ public:
+  HRESULT Bind(const VARIANT& argument, LCID locale);
+
+  // Implicit, as it is handed on to functions that take a bool.
+  operator bool() const { return value_; }
+  bool IsFinite() const { return finite_; }
+
+ private:
+  bool value_ = false;
+  bool finite_ = true;
+};
+
 // Numbers whose count is another argument: a typed short* to the first of them or, from a script,
 // an array or a single value.
 class ShortList {

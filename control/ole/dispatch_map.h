@@ -69,21 +69,33 @@ using DispatchMap = std::span<const DispatchEntry>;
 // The variable that holds an argument during the call.
 template <typename Parameter>
 using ArgumentFor =
-    std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, Parameter>;
+    std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string,
+                       std::conditional_t<std::is_same_v<Parameter, bool>, Truth, Parameter>>;
 
-// Arguments that may hold a number that is not finite, which is no value.
+// Arguments that may hold a number that is not finite, which is no value: reals, the variables
+// that bring one in, and those that know whether they were given one.
 template <typename Argument>
-constexpr bool kTakesReal = std::is_floating_point_v<Argument> ||
-                            requires(const Argument& argument) {
+concept BringsReal = requires(const Argument& argument) {
   requires std::is_floating_point_v<decltype(argument.Get())>;
 };
+
+template <typename Argument>
+concept KnowsIfFinite = requires(const Argument& argument) {
+  argument.IsFinite();
+};
+
+template <typename Argument>
+constexpr bool kTakesReal =
+    std::is_floating_point_v<Argument> || BringsReal<Argument> || KnowsIfFinite<Argument>;
 
 template <typename Argument>
 bool IsFiniteArgument(const Argument& argument) {
   if constexpr (std::is_floating_point_v<Argument>) {
     return std::isfinite(argument);
-  } else if constexpr (kTakesReal<Argument>) {
+  } else if constexpr (BringsReal<Argument>) {
     return std::isfinite(argument.Get());
+  } else if constexpr (KnowsIfFinite<Argument>) {
+    return argument.IsFinite();
   } else {
     return true;
   }

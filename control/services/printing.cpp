@@ -8,6 +8,7 @@
 
 #include "control/korvo_ctrl.h"
 #include "control/methods/methods.h"
+#include "drawing/views/zoom.h"
 #include "platform/system.h"
 #include "platform/win32/gdi_dc.h"
 #include "platform/win32/wait_cursor.h"
@@ -103,7 +104,9 @@ bool DrawPage(CKorvoCtrl& control, HDC printer, PrintRange range) {
   return document.DrawActiveViewport(surface, picture) == kSuccess;
 }
 
-ResultCode PrintDrawing(CKorvoCtrl& control, HDC printer, PrintRange range) {
+// A user is told how the page failed; a script is only answered, for nobody may be there to close
+// a message.
+ResultCode PrintDrawing(CKorvoCtrl& control, HDC printer, PrintRange range, Asker asker) {
   if (printer == nullptr || control.Drawing() == nullptr) return kErrorGeneral;
   // A driver may open dialogs of its own.
   const COleControl::ModalScope modal(control);
@@ -114,10 +117,11 @@ ResultCode PrintDrawing(CKorvoCtrl& control, HDC printer, PrintRange range) {
     return kErrorGeneral;
   }
 
+  const bool told = asker == Asker::kUser;
   const bool pageEnded = EndPage(printer) > 0;
-  if (!pageEnded) control.MessageBoxOk("Error: User aborted the printer job.Printing ends");
+  if (!pageEnded && told) control.MessageBoxOk("Error: User aborted the printer job.Printing ends");
   const bool jobEnded = EndDoc(printer) > 0;
-  if (!jobEnded) control.MessageBoxOk("Error: User aborted the printer job.Document ends");
+  if (!jobEnded && told) control.MessageBoxOk("Error: User aborted the printer job.Document ends");
   return pageEnded && jobEnded ? kSuccess : kErrorGeneral;
 }
 
@@ -144,14 +148,15 @@ void FreeGlobal(HGLOBAL memory) {
 
 ResultCode Print(CKorvoCtrl& control) {
   control.ReadPendingDrawing();
-  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kWhole);
+  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kWhole, Asker::kScript);
 }
 
 ResultCode PrintVport(CKorvoCtrl& control, short viewport) {
   control.ReadPendingDrawing();
   if (const ResultCode result = methods::SetActiveVPort(control, viewport); result < 0)
     return result;
-  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kActiveViewport);
+  return PrintDrawing(control, CreateDefaultPrinterDC().get(), PrintRange::kActiveViewport,
+                      Asker::kScript);
 }
 
 void OnFilePrint(CKorvoCtrl& control) {
@@ -171,7 +176,7 @@ void OnFilePrint(CKorvoCtrl& control) {
 
   const PrintRange range =
       (dialog.Flags & PD_SELECTION) != 0 ? PrintRange::kActiveViewport : PrintRange::kWhole;
-  if (PrintDrawing(control, printer.get(), range) < 0) {
+  if (PrintDrawing(control, printer.get(), range, Asker::kUser) < 0) {
     control.MessageBoxOk("Error in printing the drawing");
   }
 }

@@ -7,11 +7,13 @@ namespace korvo {
 
 class CKorvoCtrl;
 
-// On the default printer. PrintVport also makes the viewport the active one.
+// On the default printer, for a script, which is answered and shown nothing. PrintVport also makes
+// the viewport the active one.
 ResultCode Print(CKorvoCtrl& control);
 ResultCode PrintVport(CKorvoCtrl& control, short viewport);
 
-// Asks for the printer, and whether to print everything or the active viewport.
+// Asks for the printer, and whether to print everything or the active viewport; tells the user
+// when the page fails.
 void OnFilePrint(CKorvoCtrl& control);
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drawing/drawing_state.h"
+#include "drawing/views/zoom.h"
 #include "platform/text.h"
 
 namespace korvo {
@@ -44,22 +45,21 @@ bool CNamedView::SuitsSpaceOf(const CDrawingState& state) const {
   return paperSpace == (state.spaceMode == SpaceMode::kPaper);
 }
 
-bool CNamedView::ShowIn(CViewport& viewport) const {
+bool CNamedView::ShowIn(CDrawingState& state, CViewport& viewport) const {
   const View before = viewport.view;
-  viewport.view = view;
-  viewport.view.aspect = view.height == 0.0 ? 1.0 : width / view.height;
-  viewport.Update();
-  if (!viewport.IsMappingSound()) {
-    viewport.view = before;
-    viewport.Update();
-    return false;
-  }
+  View shown = view;
+  shown.aspect = view.height == 0.0 ? 1.0 : width / view.height;
+  if (!TakeSoundView(state, viewport, shown)) return false;
   viewport.PushHistory(before);
   return true;
 }
 
+bool IsViewName(std::string_view name) {
+  return !name.empty() && name.size() <= kLongestViewName;
+}
+
 ResultCode CreateNamedView(CDrawingState& state, int viewportIndex, std::string_view name) {
-  if (name.empty()) return kErrorNoSuchView;
+  if (!IsViewName(name)) return kErrorNoSuchView;
   const CViewport* viewport = ViewportOf(state, viewportIndex);
   if (viewport == nullptr) return kErrorBadViewport;
   if (FindNamedView(state, name) != state.namedViews.end()) return kErrorViewExists;
@@ -80,7 +80,7 @@ ResultCode DisplayNamedView(CDrawingState& state, int viewportIndex, std::string
   if (viewport == nullptr) return kErrorBadViewport;
   const auto found = FindNamedView(state, name);
   if (found == state.namedViews.end() || !found->SuitsSpaceOf(state)) return kErrorNoSuchView;
-  return found->ShowIn(*viewport) ? kSuccess : kErrorGeneral;
+  return found->ShowIn(state, *viewport) ? kSuccess : kErrorGeneral;
 }
 
 }  // namespace korvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,16 @@ struct CNamedView {
   bool SuitsSpaceOf(const CDrawingState& state) const;
   // Remembers the viewport's view and replaces it. False, with the view left as it was, when the
   // named view would leave the viewport without a sound mapping between world and screen.
-  bool ShowIn(CViewport& viewport) const;
+  bool ShowIn(CDrawingState& state, CViewport& viewport) const;
 };
 
-// These put `name` into upper case and then compare it exactly.
+// A name is kept with its length in two bytes, so a longer one could not be saved.
+inline constexpr std::size_t kLongestViewName = 65535;
+// Whether a view may be given `name`: one that is not empty and can be saved.
+bool IsViewName(std::string_view name);
+
+// These put `name` into upper case and then compare it exactly. A name that no view may have is
+// refused as an empty one is.
 ResultCode CreateNamedView(CDrawingState& state, int viewportIndex, std::string_view name);
 ResultCode RemoveNamedView(CDrawingState& state, std::string_view name);
 ResultCode DisplayNamedView(CDrawingState& state, int viewportIndex, std::string_view name);

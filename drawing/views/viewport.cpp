@@ -144,12 +144,22 @@ void CViewport::ComputeScale() {
 }
 
 bool CViewport::IsMappingSound() const {
-  const double reach = std::max({1.0, std::abs(window_.min.x), std::abs(window_.max.x),
-                                 std::abs(window_.min.y), std::abs(window_.max.y)});
+  // The screen shows the window moved by the pan, and both take part in every mapping.
+  const Point2D panned{view.pan.x / scale_, view.pan.y / scale_};
+  const Box2D seen{{window_.min.x - panned.x, window_.min.y - panned.y},
+                   {window_.max.x - panned.x, window_.max.y - panned.y}};
+  const double reach =
+      std::max({1.0, std::abs(window_.min.x), std::abs(window_.max.x), std::abs(window_.min.y),
+                std::abs(window_.max.y), std::abs(seen.min.x), std::abs(seen.max.x),
+                std::abs(seen.min.y), std::abs(seen.max.y)});
   const bool resolved =
       window_.Width() > reach * kFinestWindow && window_.Height() > reach * kFinestWindow;
-  const bool bounded = std::isfinite(window_.Width()) && std::isfinite(window_.Height());
-  return resolved && bounded && std::isfinite(scale_) && scale_ > 0.0 &&
+  const bool bounded =
+      std::isfinite(window_.Width()) && std::isfinite(window_.Height()) && std::isfinite(reach);
+  // In perspective the lens spreads what lies before the eye over the window.
+  const bool projects =
+      !view.perspective || (std::isfinite(perspectiveFactor_) && perspectiveFactor_ != 0.0);
+  return resolved && bounded && projects && std::isfinite(scale_) && scale_ > 0.0 &&
          IsFiniteMatrix(toScreen_) && IsFiniteMatrix(Matrix4Invert(toScreen_));
 }
 

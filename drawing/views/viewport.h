@@ -53,8 +53,9 @@ class CViewport {
   // Pixels to a drawing unit.
   double Scale() const { return scale_; }
   // Whether world and screen points map one to one: the window is finite and wide enough to be
-  // told apart from its own position, and the transform can be inverted. A view that fails this
-  // answers nothing meaningful to a pick or a measurement.
+  // told apart from its own position and from where the pan moves it, a perspective has a lens,
+  // and the transform can be inverted. A view that fails this answers nothing meaningful to a pick
+  // or a measurement, and draws nothing.
   bool IsMappingSound() const;
   // What the drawing's extents, or any box of the world, cover of the eye's plane.
   virtual Box2D ProjectExtents() const;

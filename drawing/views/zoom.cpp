@@ -60,26 +60,47 @@ View ViewOfLimits(const CDrawingState& state, const CViewport& viewport) {
   return ViewOfWindow(viewport, WithArea(viewport.ProjectBox(box)));
 }
 
-// Replaces the view by `newView(viewport)` and remembers the one it replaced, unless it is in
-// perspective, where only the remembering is done. A view that would leave the viewport without
-// a sound mapping between world and screen is refused, and the view stays as it was.
+// Replaces the view by `newView(viewport)`, which may try views on the viewport to find it, and
+// remembers the one it replaced.
+template <typename NewView>
+ResultCode ChangeView(CDrawingState& state, CViewport* viewport, NewView newView) {
+  if (viewport == nullptr) return kErrorBadViewport;
+  const View before = viewport->view;
+  const View after = newView(*viewport);
+  viewport->view = before;
+  if (!TakeSoundView(state, *viewport, after)) return kErrorGeneral;
+  viewport->PushHistory(before);
+  return kSuccess;
+}
+
+// A change of view that a view in perspective only remembers.
 template <typename NewView>
 ResultCode Zoom(CDrawingState& state, CViewport* viewport, NewView newView) {
-  if (viewport == nullptr) return kErrorBadViewport;
-  if (viewport->view.perspective) {
+  if (viewport != nullptr && viewport->view.perspective) {
     viewport->PushHistory();
     return kSuccess;
   }
-  const View before = viewport->view;
-  viewport->view = newView(*viewport);
-  state.UpdateViewport(*viewport);
-  if (!viewport->IsMappingSound()) {
-    viewport->view = before;
-    state.UpdateViewport(*viewport);
-    return kErrorGeneral;
-  }
-  viewport->PushHistory(before);
-  return kSuccess;
+  return ChangeView(state, viewport, newView);
+}
+
+// Gives a viewport that has lost its mapping the first sound view of: its extents as it looks at
+// them, its extents in a plan, and a unit about the world's origin. The lost view is not
+// remembered, for it could not be shown again.
+ResultCode Recover(CDrawingState& state, CViewport& viewport) {
+  View plain;
+  plain.height = 1.0;
+  plain.direction = kZAxis;
+  const auto framed = [&state, &viewport](const View& looking) {
+    const View before = viewport.view;
+    viewport.view = looking;
+    state.UpdateViewport(viewport);
+    const View extents = ViewOfExtents(viewport);
+    viewport.view = before;
+    return TakeSoundView(state, viewport, extents);
+  };
+  const bool recovered =
+      framed(viewport.view) || framed(plain) || TakeSoundView(state, viewport, plain);
+  return recovered ? kSuccess : kErrorGeneral;
 }
 
 }  // namespace
@@ -97,8 +118,20 @@ View ViewOfScreenWindow(const CViewport& viewport, Point corner, Point opposite)
                       {inEyePlane(corner.x, corner.y), inEyePlane(opposite.x, opposite.y)});
 }
 
+bool TakeSoundView(CDrawingState& state, CViewport& viewport, const View& view) {
+  const View before = viewport.view;
+  viewport.view = view;
+  state.UpdateViewport(viewport);
+  if (viewport.IsMappingSound()) return true;
+  viewport.view = before;
+  state.UpdateViewport(viewport);
+  return false;
+}
+
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex) {
-  return Zoom(state, state.AddressedViewport(viewportIndex), ViewOfExtents);
+  CViewport* viewport = state.AddressedViewport(viewportIndex);
+  if (viewport != nullptr && !viewport->IsMappingSound()) return Recover(state, *viewport);
+  return Zoom(state, viewport, ViewOfExtents);
 }
 
 // The limits are those of model space, so the paper view is never meant.
@@ -146,43 +179,37 @@ ResultCode Pan(CDrawingState& state, int viewportIndex, double dx, double dy) {
   if (!std::isfinite(dx) || !std::isfinite(dy)) return kErrorGeneral;
   CViewport* viewport = state.AddressedViewport(viewportIndex);
   if (viewport != nullptr && viewport->view.perspective) return kSuccess;
-  return Zoom(state, viewport, [dx, dy](const CViewport& panned) {
+  return ChangeView(state, viewport, [dx, dy](const CViewport& panned) {
     View view = panned.view;
     view.pan = {view.pan.x + dx, view.pan.y + dy};
     return view;
   });
 }
 
+// The twist, the lens and the perspective stay.
 ResultCode RestoreVPort(CDrawingState& state, int viewportIndex) {
-  CViewport* viewport = state.AddressedViewport(viewportIndex);
-  if (viewport == nullptr) return kErrorBadViewport;
-  viewport->PushHistory();
-  View& view = viewport->view;
-  const View& home = viewport->home;
-  view.direction = home.direction;
-  view.target = home.target;
-  view.center = home.center;
-  view.height = home.height;
-  view.aspect = home.aspect;
-  view.pan = {};
-  state.UpdateViewport(*viewport);
-  return kSuccess;
+  return ChangeView(state, state.AddressedViewport(viewportIndex), [](const CViewport& viewport) {
+    View view = viewport.view;
+    const View& home = viewport.home;
+    view.direction = home.direction;
+    view.target = home.target;
+    view.center = home.center;
+    view.height = home.height;
+    view.aspect = home.aspect;
+    view.pan = {};
+    return view;
+  });
 }
 
+// A parallel view is then fitted to the extents; one in perspective keeps looking as it did.
 ResultCode SetViewPoint(CDrawingState& state, int viewportIndex, const Point3D& direction) {
   CViewport* viewport = state.AddressedViewport(viewportIndex);
   if (viewport == nullptr || viewport == &state.paperView) return kErrorBadViewport;
   if (!direction.IsFinite()) return kErrorGeneral;
-  if (viewport->view.perspective) {
-    viewport->PushHistory();
-    viewport->view.direction = direction;
-    viewport->Update();
-    return kSuccess;
-  }
-  return Zoom(state, viewport, [&direction](CViewport& turned) {
+  return ChangeView(state, viewport, [&direction](CViewport& turned) {
     turned.view.direction = direction;
     turned.Update();
-    return ViewOfExtents(turned);
+    return turned.view.perspective ? turned.view : ViewOfExtents(turned);
   });
 }
 

@@ -14,6 +14,12 @@ namespace korvo {
 class CDrawingState;
 class CViewport;
 
+// Gives the viewport `view`, unless that would leave it without a sound mapping; then it keeps
+// the view it had. Nothing is remembered.
+bool TakeSoundView(CDrawingState& state, CViewport& viewport, const View& view);
+
+// Also brings back a viewport that has lost its mapping, in perspective too: to its extents, or
+// else to a plan of them, or else to a unit about the world's origin.
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
 // To the limits, when the view is a plan and they hold the drawing; else to the extents.
 ResultCode ZoomAll(CDrawingState& state, int viewportIndex);

@@ -9,6 +9,9 @@
 #include <limits>
 
 #include "document/drawing_doc.h"
+#include "drawing/queries.h"
+#include "drawing/views/named_view.h"
+#include "drawing/views/zoom.h"
 #include "platform/byte_writer.h"
 #include "platform/path.h"
 #include "tests/support/dxf_builder.h"
@@ -317,6 +320,54 @@ std::string TileRecord(const View& view) {
   return std::string(AsText(record.View()));
 }
 
+// Where the record of the first tile starts.
+constexpr std::size_t kTileStart =
+    std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
+    std::string_view("VPorts").size() + 4;
+
+// A perspective whose eye no double can place, which a tile may be left with by a drawing file,
+// is written as the view the tile was loaded with, and is not applied when a file holds it.
+TEST_F(RedlineFile, APerspectiveThatHasLostItsMappingIsNotApplied) {
+  for (const Point3D& direction : {Point3D{1e308, 1e308, 1e308}, Point3D{1e308, 0, 0}}) {
+    Show(plan_);
+    CViewport& tile = State().tiles.GetAt(0);
+    const View loaded = tile.view;
+    View lost = loaded;
+    lost.perspective = true;
+    lost.direction = direction;
+    tile.view = lost;
+    tile.Update();
+    ASSERT_TRUE(document_.WriteRedlineFile());
+    std::string file = markupFolder_.Read("plan.rmf");
+    EXPECT_EQ(file.substr(kTileStart, 130), TileRecord(loaded));
+
+    document_.Close();
+    file.replace(kTileStart, 130, TileRecord(lost));
+    markupFolder_.Write("plan.rmf", file);
+    Show(plan_);
+    EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
+    ASSERT_EQ(ZoomExtents(State(), 0), kSuccess);
+    const Result<Measurement> measured =
+        MeasureDistance(State(), 0, {0, 0}, {100, 0}, UnitMode::kDecimal);
+    EXPECT_EQ(measured.code, kSuccess);
+    EXPECT_GT(measured.value.distance, 0.0);
+    document_.Close();
+    std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
+  }
+}
+
+// The longest name that a view can be made with is saved with it.
+TEST_F(RedlineFile, KeepsANamedViewOfTheLongestName) {
+  Show(plan_);
+  const std::string longest(kLongestViewName, 'V');
+  ASSERT_EQ(CreateNamedView(State(), 0, longest), kSuccess);
+  ASSERT_TRUE(document_.WriteRedlineFile());
+  document_.Close();
+  Show(plan_);
+  ASSERT_EQ(State().namedViews.size(), 1u);
+  EXPECT_EQ(State().namedViews[0].name, longest);
+}
+
 TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
   const std::function<void(View&)> breaks[] = {
       [](View& view) { view.height = 0; },
@@ -329,9 +380,6 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
         view.lens = 0;
       },
   };
-  const std::size_t tileStart =
-      std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
-      std::string_view("VPorts").size() + 4;
   for (const auto& breakView : breaks) {
     Show(plan_);
     View& tile = State().tiles.GetAt(0).view;
@@ -339,16 +387,17 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
     View broken = loaded;
     breakView(broken);
     tile = broken;
+    State().tiles.GetAt(0).Update();
     State().namedViews = {{"GOOD", loaded, loaded.Width(), false},
                           {"BROKEN", broken, broken.Width(), false}};
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineFile());
     std::string file = markupFolder_.Read("plan.rmf");
-    EXPECT_EQ(file.substr(tileStart, 130), TileRecord(loaded));
+    EXPECT_EQ(file.substr(kTileStart, 130), TileRecord(loaded));
     EXPECT_EQ(file.find("BROKEN"), std::string::npos);
 
     document_.Close();
-    file.replace(tileStart, 130, TileRecord(broken));
+    file.replace(kTileStart, 130, TileRecord(broken));
     markupFolder_.Write("plan.rmf", file);
     Show(plan_);
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);

@@ -27,6 +27,7 @@ TEST_F(NamedViews, BringBackAViewUnderItsUpperCaseName) {
 TEST_F(NamedViews, RefuseInOrder) {
   CreateNamedView(state, 0, "A");
   EXPECT_EQ(CreateNamedView(state, 5, ""), kErrorNoSuchView);
+  EXPECT_EQ(CreateNamedView(state, 5, std::string(kLongestViewName + 1, 'B')), kErrorNoSuchView);
   EXPECT_EQ(CreateNamedView(state, 1, "A"), kErrorBadViewport);
   EXPECT_EQ(CreateNamedView(state, 0, "a"), kErrorViewExists);
   EXPECT_EQ(DisplayNamedView(state, 1, "B"), kErrorBadViewport);
@@ -69,7 +70,7 @@ TEST_F(NamedViews, OfAFileHaveTheirTwistInDegrees) {
   record.width = 40;
   record.twistAngle = 90;
   record.viewMode = 16;
-  CNamedView::FromRecord(record).ShowIn(tile);
+  CNamedView::FromRecord(record).ShowIn(state, tile);
   EXPECT_THAT(tile.WorldToScreen({3, 0}), IsAt(201, 181));
 }
 

@@ -158,14 +158,24 @@ TEST_F(Zoom, AViewThatWouldLoseItsMappingIsRefused) {
   EXPECT_EQ(tile.view.height, 30.0);
   EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
 
-  for (const double factor : {2.0, 0.5, 1e-100}) {
-    SCOPED_TRACE(factor);
+  const struct {
+    const char* name;
+    std::function<ResultCode()> step;
+  } kRuns[] = {
+      {"in", [&] { return ZoomScale(state, 0, 2.0); }},
+      {"out", [&] { return ZoomScale(state, 0, 0.5); }},
+      {"far out", [&] { return ZoomScale(state, 0, 1e-100); }},
+      {"pan", [&] { return Pan(state, 0, 1e9, -1e9); }},
+      {"far pan", [&] { return Pan(state, 0, 1e15, 1e15); }},
+  };
+  for (const auto& run : kRuns) {
+    SCOPED_TRACE(run.name);
     tile.view = tile.home;
     tile.Update();
     int refused = 0;
     for (int step = 0; step < 2000 && refused == 0; ++step) {
       const View before = tile.view;
-      if (ZoomScale(state, 0, factor) != kSuccess) {
+      if (run.step() != kSuccess) {
         ++refused;
         EXPECT_EQ(tile.view, before);
       }
@@ -181,9 +191,79 @@ TEST_F(Zoom, AViewThatWouldLoseItsMappingIsRefused) {
 
   tile.view = tile.home;
   tile.Update();
-  EXPECT_EQ(Pan(state, 0, 1e300, 0), kSuccess);
+  EXPECT_EQ(Pan(state, 0, 1e300, 1e300), kErrorGeneral);
   EXPECT_EQ(Pan(state, 0, 1.7e308, 0), kErrorGeneral);
-  EXPECT_TRUE(tile.IsMappingSound());
+  EXPECT_EQ(tile.view, tile.home);
+}
+
+// A direction that no double can turn the world by, or a lens that shows nothing, is refused as
+// well in perspective as in a parallel view.
+TEST_F(Zoom, APerspectiveIsHeldToTheSameRule) {
+  const Point3D kLost[] = {{1e308, 1e308, 1e308}, {-1e308, 1e308, 1e308}, {1e308, 0, 0}};
+  for (const bool perspective : {false, true}) {
+    SCOPED_TRACE(perspective);
+    tile.view = tile.home;
+    tile.view.perspective = perspective;
+    tile.Update();
+    const View before = tile.view;
+    for (const Point3D& direction : kLost) {
+      EXPECT_EQ(SetViewPoint(state, 0, direction), kErrorGeneral);
+      EXPECT_EQ(tile.view, before);
+    }
+    EXPECT_EQ(SetViewPoint(state, 0, {1, 2, 3}), kSuccess);
+    EXPECT_EQ(MeasureDistance(state, 0, {1, 1}, {401, 1}, UnitMode::kDecimal).code, kSuccess);
+  }
+
+  tile.view.lens = 0;
+  tile.view.perspective = false;
+  tile.Update();
+  EXPECT_EQ(TogglePerspectiveMode(state, 0), kErrorGeneral);
+  EXPECT_EQ(GetPerspectiveMode(state, 0), 0);
+}
+
+// Whatever a file left a viewport with, zoom extents shows the drawing again, in perspective too:
+// as the viewport looks at it where it can, else in a plan. The lost view is not gone back to.
+TEST_F(Zoom, ExtentsBringBackAViewportThatLostItsMapping) {
+  const struct {
+    const char* name;
+    std::function<void(View&)> breaks;
+    bool inPlan;
+  } kBroken[] = {
+      {"no height",
+       [](View& view) {
+         view.height = 0, view.direction = {0, -1, 1};
+       },
+       false},
+      {"no lens", [](View& view) { view.perspective = true, view.lens = 0; }, true},
+      {"lost direction",
+       [](View& view) {
+         view.direction = {1e308, 1e308, 1e308};
+       },
+       true},
+      {"lost perspective",
+       [](View& view) {
+         view.perspective = true, view.direction = {1e308, 0, 0};
+       },
+       true},
+  };
+  for (const auto& broken : kBroken) {
+    SCOPED_TRACE(broken.name);
+    broken.breaks(tile.view);
+    tile.home = tile.view;
+    tile.Update();
+    ASSERT_FALSE(tile.IsMappingSound());
+    EXPECT_EQ(RestoreVPort(state, 0), kErrorGeneral);
+
+    EXPECT_EQ(ZoomExtents(state, 0), kSuccess);
+    EXPECT_TRUE(tile.IsMappingSound());
+    EXPECT_EQ(MeasureDistance(state, 0, {1, 1}, {401, 1}, UnitMode::kDecimal).code, kSuccess);
+    if (broken.inPlan) {
+      EXPECT_THAT(tile.WorldToScreen({10, 10}), IsAt(2, 2));
+      EXPECT_THAT(tile.WorldToScreen({30, 20}), IsAt(400, 2 + 10 * 19.9));
+    }
+    EXPECT_EQ(ZoomPrevious(state, 0), kErrorNoPreviousView);
+    tile.InitFromVPort(Plan());
+  }
 }
 
 TEST_F(Zoom, PerspectiveIsLeftAloneAndOnlyPanIsNotRemembered) {

@@ -54,7 +54,7 @@ class CNamedViewDlg final : public CDialog {
     const CNamedView* const view = SelectedView();
     if (view == nullptr) return Commit({NamedViewEnd::kClosed});
     CViewport* const viewport = state_.AddressedViewport(viewportIndex_);
-    if (viewport != nullptr && view->SuitsSpaceOf(state_)) view->ShowIn(*viewport);
+    if (viewport != nullptr && view->SuitsSpaceOf(state_)) view->ShowIn(state_, *viewport);
     Commit({NamedViewEnd::kRestored});
   }
 

@@ -22,7 +22,7 @@ void CNewViewDlg::OnInitDialog() {
 
 void CNewViewDlg::OnOK() {
   view_.name = ToUpper(ReadName());
-  if (view_.name.empty()) {
+  if (!IsViewName(view_.name)) {
     ShowMessageBox("Invalid ViewName");
     return;
   }

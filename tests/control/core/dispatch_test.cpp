@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "control/ole/arguments.h"
+#include "drawing/result_codes.h"
 #include "tests/control/core/drawings.h"
 #include "tests/support/control_host.h"
 #include "tests/support/temp_folder.h"
@@ -244,6 +245,49 @@ TEST_F(Dispatch, BlocksAreToldApartByKind) {
   EXPECT_EQ(host.Call(L"GetBlockName", {count, &name}), -123);
   EXPECT_EQ(host.Call(L"ShowBlock", {0, false}), 1);
   EXPECT_EQ(host.Call(L"ShowBlock", {0, true}), 0);
+}
+
+// A script is refused a view that world and screen could not follow, in perspective too, and the
+// view it had stays.
+TEST_F(Dispatch, AViewThatWouldLoseTheMappingIsRefused) {
+  OpenPlate();
+  double distance = 0.0;
+  Variant text;
+  const auto measured = [&] {
+    return host.Call(L"MeasureDistance", {0, 0, 0, 50, 0, &distance, &text});
+  };
+  EXPECT_EQ(host.Call(L"Pan", {0, 1e300, 1e300}), kErrorGeneral);
+  EXPECT_EQ(host.Call(L"Pan", {0, 1e15, 1e15}), kErrorGeneral);
+  ASSERT_EQ(host.Call(L"SetPerspectiveMode", {0, 1}), 0);
+  const std::array<double, 3> kLost[] = {
+      {1e308, 1e308, 1e308}, {-1e308, 1e308, 1e308}, {1e308, 0, 0}};
+  for (const auto& [x, y, z] : kLost) {
+    EXPECT_EQ(host.Call(L"SetViewPoint", {0, x, y, z}), kErrorGeneral) << x << " " << y;
+  }
+  EXPECT_EQ(host.Call(L"ZoomExtents", {0}), 0);
+  EXPECT_EQ(measured(), 0);
+  EXPECT_GT(distance, 0.0);
+  EXPECT_EQ(host.Call(L"SetPerspectiveMode", {0, 0}), 0);
+  EXPECT_EQ(host.Repaint().At(200, 150), kRed);
+}
+
+// Automation makes True of any number but 0, but one that is not finite is no value at all.
+TEST_F(Dispatch, ANumberThatIsNotFiniteIsNoTruthValue) {
+  DxfBuilder dxf;
+  dxf.BeginBlock("DOOR").EndBlock();
+  ASSERT_EQ(host.Open(folder.Write("door.dxf", dxf.Ascii())), 0);
+  EXPECT_EQ(host.Call(L"ShowBlock", {0, false}), 1);
+  for (const double senseless : {kNan, kInfinity, -kInfinity}) {
+    SCOPED_TRACE(senseless);
+    EXPECT_EQ(host.Call(L"ShowBlock", {0, senseless}), kErrorGeneral);
+    for (const wchar_t* property : {L"SaveRedlineOnExit", L"QtextMode", L"EnableLtscale"}) {
+      host.Put(property, false);
+      host.Put(property, senseless);
+      EXPECT_FALSE(host.Get<bool>(property)) << ToNarrow(property);
+    }
+  }
+  EXPECT_EQ(host.Call(L"ShowBlock", {0, 0.5}), 0);
+  EXPECT_EQ(host.Call(L"ShowBlock", {0, false}), 1);
 }
 
 TEST_F(Dispatch, AHostThatTrapsFloatingPointExceptionsGetsNoneAndKeepsItsSettings) {

@@ -33,8 +33,14 @@ function checkExtremes(where) {
     var scale = korvo.Ltscale;
     korvo.Ltscale = value;
     expect(where + "Ltscale after " + value, korvo.Ltscale, scale);
+    korvo.EnableLtscale = false;
+    korvo.EnableLtscale = value;
+    expect(where + "EnableLtscale after " + value, korvo.EnableLtscale, false);
+    expect(where + "ShowBlock with " + value, korvo.ShowBlock(0, value), -123);
   }
   expect(where + "ZoomScale by 1e17", korvo.ZoomScale(0, 1e17), -123);
+  expect(where + "Pan by 1e15", korvo.Pan(0, 1e15, 1e15), -123);
+  expect(where + "Pan by 1e300", korvo.Pan(0, 1e300, 1e300), -123);
   var factors = [2, 0.5];
   for (var f = 0; f < factors.length; ++f) {
     for (var step = 0; step < 1100; ++step) {

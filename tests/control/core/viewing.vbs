@@ -74,8 +74,14 @@ Sub CheckExtremes(where)
     scale = korvo.Ltscale
     korvo.Ltscale = value
     Expect where & "Ltscale after " & value, korvo.Ltscale, scale
+    korvo.QtextMode = False
+    korvo.QtextMode = value
+    Expect where & "QtextMode after " & value, korvo.QtextMode, False
+    Expect where & "ShowBlock with " & value, korvo.ShowBlock(0, value), -123
   Next
   Expect where & "ZoomScale by 1e17", korvo.ZoomScale(0, 1E17), -123
+  Expect where & "Pan by 1e15", korvo.Pan(0, 1E15, 1E15), -123
+  Expect where & "Pan by 1e300", korvo.Pan(0, 1E300, 1E300), -123
   For Each value In Array(2, 0.5)
     For step = 1 To 1100
       answer = korvo.ZoomScale(0, value)

@@ -251,7 +251,15 @@ int WINAPI FailToPrint(HDC) {
   return SP_ERROR;
 }
 
-TEST_F(PrintingTest, APageThatFailsIsReported) {
+// A script is answered and shown nothing, for nobody may be there to close a message; the user of
+// the menu is told.
+TEST_F(PrintingTest, APageThatFailsIsAnsweredToAScriptAndToldToAUser) {
+  for (const char* const function : {"StartPage", "EndPage", "EndDoc"}) {
+    const ImportHook failing(function, FailToPrint);
+    EXPECT_EQ(host_.Call(L"Print"), kErrorGeneral) << function;
+    EXPECT_EQ(host_.Call(L"PrintVport", {0}), kErrorGeneral) << function;
+  }
+
   const std::pair<const char*, std::string> failures[] = {
       {"StartPage", ""},
       {"EndPage", "Error: User aborted the printer job.Printing ends"},
@@ -260,12 +268,9 @@ TEST_F(PrintingTest, APageThatFailsIsReported) {
   for (const auto& [function, message] : failures) {
     const ImportHook failing(function, FailToPrint);
     if (!message.empty()) robot_.ExpectMessage(kCaption, message);
-    EXPECT_EQ(host_.Call(L"Print"), kErrorGeneral) << function;
+    robot_.ExpectMessage(kCaption, "Error in printing the drawing");
+    PrintThroughDialog([](const Dialog& dialog) { dialog.Click(IDOK); });
   }
-
-  const ImportHook failing("StartPage", FailToPrint);
-  robot_.ExpectMessage(kCaption, "Error in printing the drawing");
-  PrintThroughDialog([](const Dialog& dialog) { dialog.Click(IDOK); });
 }
 
 TEST_F(PrintingTest, TheDialogPrintsAllOrTheActiveViewportOrNothing) {
