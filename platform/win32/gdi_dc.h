@@ -34,6 +34,7 @@ class CGdiDC final : public CDC {
 
   void Flush();
 
+  double DotsPerPixel() const override { return paperScale_.value_or(1.0); }
   Pen SelectPen(Pen pen) override;
   MixMode SetROP2(MixMode mode) override;
   void MoveTo(Point point) override;
