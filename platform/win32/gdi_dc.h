@@ -49,9 +49,12 @@ class CGdiDC final : public CDC {
 
  private:
   void RealizePen();
+  void InvertPolygon(std::span<const Point> corners, ColorRef fill);
   void AddLine(Point from, Point to);
   // None: the surface's own.
   GdiObject<HFONT> DeviceFont(const std::optional<LogFont>& font) const;
+  // A text that wraps, with the font and colours selected, broken into lines as on the screen.
+  void DrawScreenLines(std::string_view text, const Rect& rect, const TextAppearance& look);
 
   HDC dc_;
   HGDIOBJ originalPen_;
