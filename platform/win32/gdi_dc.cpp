@@ -17,16 +17,6 @@ COLORREF PlainColor(ColorRef color) {
   return color & kWhite;
 }
 
-// The average width of a character of the font on the screen; none: the screen's own font.
-std::int32_t ScreenCharacterWidth(const std::optional<LogFont>& font) {
-  const WindowDC screen(nullptr);
-  const GdiObject<HFONT> made = font ? MakeFont(*font) : nullptr;
-  const ScopedSelection selected(screen.Get(), made.get());
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(screen.Get(), &metrics);
-  return metrics.tmAveCharWidth;
-}
-
 bool UnitsArePixels(HDC dc) {
   return GetMapMode(dc) == MM_TEXT && GetGraphicsMode(dc) == GM_COMPATIBLE;
 }
@@ -288,23 +278,51 @@ void CGdiDC::DrawScreenLines(std::string_view text, const Rect& rect, const Text
       BreakLines(screen.Get(), text, screenWidth, look.format, lineHeight);
 
   IntersectClipRect(dc_, rect.left, rect.top, rect.right, rect.bottom);
-  const UINT format = (look.format & ~static_cast<UINT>(DT_WORDBREAK | DT_EXTERNALLEADING)) |
-                      DT_SINGLELINE | DT_NOCLIP;
   const auto lineTop = [&](std::size_t index) {
     return rect.top + static_cast<int>(std::lround(index * lineHeight * scale));
   };
+  SetTextAlign(dc_, TA_TOP | TA_LEFT | TA_NOUPDATECP);
   for (std::size_t index = 0; index < lines.size() && lineTop(index) < rect.bottom; ++index) {
-    RECT area{rect.left, lineTop(index), rect.right, lineTop(index + 1)};
-    DrawTextA(dc_, lines[index].data(), static_cast<int>(lines[index].size()), &area, format);
+    const Rect line{rect.left, lineTop(index), rect.right, lineTop(index + 1)};
+    DrawScreenLine(screen.Get(), lines[index], line, rect, look.format);
   }
 }
 
-// On paper the font takes the size it has against the picture on the screen, in width as well as
-// height: the printer's face for it may be wider or narrower than the screen's.
+// Each character where the screen puts it, whatever the width of the printer's face.
+void CGdiDC::DrawScreenLine(HDC screen, std::string_view line, const Rect& place, const Rect& clip,
+                            UINT format) {
+  const double scale = *paperScale_;
+  const auto length = static_cast<int>(line.size());
+  if (line.find('\t') != std::string_view::npos) {
+    // Tab stops are the printer's own.
+    RECT area = ToRECT(place);
+    const UINT singleLine = (format & ~static_cast<UINT>(DT_WORDBREAK | DT_EXTERNALLEADING)) |
+                            DT_SINGLELINE | DT_NOCLIP;
+    DrawTextA(dc_, line.data(), length, &area, singleLine);
+    return;
+  }
+  const auto onPaper = [scale](int pixels) {
+    return static_cast<int>(std::lround(pixels * scale));
+  };
+  std::vector<INT> reach(line.size());
+  SIZE size{};
+  GetTextExtentExPointA(screen, line.data(), length, 0, nullptr, reach.data(), &size);
+  std::vector<INT> advances;
+  int previous = 0;
+  for (const INT extent : reach) {
+    advances.push_back(onPaper(extent) - onPaper(previous));
+    previous = extent;
+  }
+  const int room = static_cast<int>(std::lround(place.Width() / scale)) - size.cx;
+  const int indent = (format & DT_RIGHT) != 0 ? room : (format & DT_CENTER) != 0 ? room / 2 : 0;
+  const RECT clipped = ToRECT(clip);
+  ExtTextOutA(dc_, place.left + onPaper(indent), place.top, ETO_CLIPPED, &clipped, line.data(),
+              static_cast<UINT>(length), advances.data());
+}
+
 GdiObject<HFONT> CGdiDC::DeviceFont(const std::optional<LogFont>& font) const {
   if (!paperScale_) return font ? MakeFont(*font) : nullptr;
   LogFont scaled = font.value_or(ScreenFont());
-  if (scaled.width == 0) scaled.width = ScreenCharacterWidth(font);
   scaled.width = static_cast<std::int32_t>(std::lround(scaled.width * *paperScale_));
   scaled.height = static_cast<std::int32_t>(std::lround(scaled.height * *paperScale_));
   return MakeFont(scaled);

@@ -55,6 +55,9 @@ class CGdiDC final : public CDC {
   GdiObject<HFONT> DeviceFont(const std::optional<LogFont>& font) const;
   // A text that wraps, with the font and colours selected, broken into lines as on the screen.
   void DrawScreenLines(std::string_view text, const Rect& rect, const TextAppearance& look);
+  // One of those lines in `place`, as the screen in the font selected into `screen` has it.
+  void DrawScreenLine(HDC screen, std::string_view line, const Rect& place, const Rect& clip,
+                      UINT format);
 
   HDC dc_;
   HGDIOBJ originalPen_;
