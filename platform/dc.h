@@ -97,6 +97,11 @@ class CDC {
  public:
   virtual ~CDC() = default;
 
+  // How many of this surface's units stand for one pixel of the screen: more than one where a
+  // picture of the screen is put on paper. What is sized in pixels, such as an arrowhead or an
+  // icon's distance from a corner, takes this many units for each of its pixels.
+  virtual double DotsPerPixel() const { return 1.0; }
+
   // Both return the setting that they replace.
   virtual Pen SelectPen(Pen pen) = 0;
   virtual MixMode SetROP2(MixMode mode) = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "redline/figures.h"
 
@@ -47,9 +46,29 @@ void CRedlineChain::Finish(CDC& dc) {
 
 void CRedlineChain::Stretch(Point point, CDC& dc) {
   if (!looseEnd_) return;
+  const CRedlinePoint moved = FromDevice(point);
+  if (HeedsWinding() && TurnsOver([&] { looseEnd_ = moved; })) {
+    // Every link built so far changes sides.
+    DrawXor(dc);
+    looseEnd_ = moved;
+    DrawXor(dc);
+    return;
+  }
   InvertRubberLink(dc);
-  looseEnd_ = FromDevice(point);
+  looseEnd_ = moved;
   InvertRubberLink(dc);
+}
+
+template <typename Change>
+bool CRedlineChain::TurnsOver(Change change) {
+  const bool clockwise = IsClockwise();
+  const std::vector<CRedlinePoint> vertices = vertices_;
+  const std::optional<CRedlinePoint> looseEnd = looseEnd_;
+  change();
+  const bool turned = IsClockwise() != clockwise;
+  vertices_ = vertices;
+  looseEnd_ = looseEnd;
+  return turned;
 }
 
 void CRedlineChain::DrawXor(CDC& dc) const {
@@ -78,16 +97,20 @@ void CRedlineChain::InvertRubberLink(CDC& dc) const {
   const ScopedMixMode inverting(dc, InvertingMode());
   const ScopedPen pen(dc, {InkColor()});
   const std::size_t last = vertices_.size() - 1;
-  DrawLink(dc, last, Vertex(last), ToDevice(*looseEnd_), InkColor(), false);
+  const bool clockwise = HeedsWinding() && IsClockwise();
+  DrawLink(dc, last, Vertex(last), ToDevice(*looseEnd_), InkColor(), clockwise);
 }
 
+// While the chain is built, its loose end counts as its last vertex, so that the picture then is
+// the one the finished chain will have.
 bool CRedlineChain::IsClockwise() const {
-  if (looseEnd_) return false;
+  std::vector<CRedlinePoint> run = vertices_;
+  if (looseEnd_) run.push_back(*looseEnd_);
   // Twice the enclosed area; with y downwards, positive for a clockwise run.
   double winding = 0.0;
-  for (std::size_t index = 0; index < vertices_.size(); ++index) {
-    const CRedlinePoint from = vertices_[index];
-    const CRedlinePoint to = vertices_[(index + 1) % vertices_.size()];
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    const CRedlinePoint from = run[index];
+    const CRedlinePoint to = run[(index + 1) % run.size()];
     winding += from.x * to.y - to.x * from.y;
   }
   return winding > 0.0;
@@ -113,13 +136,9 @@ bool CRedlineChain::HitGrip(Point point) {
 void CRedlineChain::DragGrip(Point point, CDC& dc) {
   CRedlinePoint& vertex = vertices_[draggedVertex_];
   const CRedlinePoint moved = FromDevice(point);
-  if (HeedsWinding()) {
-    const bool clockwise = IsClockwise();
-    const CRedlinePoint before = std::exchange(vertex, moved);
-    const bool turnsOver = IsClockwise() != clockwise;
-    vertex = before;
-    // Every scallop changes sides.
-    if (turnsOver) return Redraw(dc, [&] { vertex = moved; });
+  // Every scallop changes sides.
+  if (HeedsWinding() && TurnsOver([&] { vertex = moved; })) {
+    return Redraw(dc, [&] { vertex = moved; });
   }
   InvertAroundDraggedVertex(dc);
   vertex = moved;

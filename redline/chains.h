@@ -25,7 +25,7 @@ class CRedlineChain : public CRedlineObject {
 
  private:
   // The stretch that starts at the vertex `index`, with the pen selected. `clockwise` is how the
-  // chain runs round; while it is built, it counts as counterclockwise.
+  // chain runs round.
   virtual void DrawLink(CDC& dc, std::size_t index, Point from, Point to, ColorRef color,
                         bool clockwise) const = 0;
   // Whether the picture depends on which way the chain runs round.
@@ -41,6 +41,10 @@ class CRedlineChain : public CRedlineObject {
   Point Vertex(std::size_t index) const { return ToDevice(vertices_[index]); }
   // As the screen shows it, closed by a link from the last vertex to the first.
   bool IsClockwise() const;
+  // Whether a change to the vertices would reverse the way the chain runs round. Leaves them as
+  // they were.
+  template <typename Change>
+  bool TurnsOver(Change change);
   std::optional<std::size_t> LinkAt(Point point) const;
   // The links between two vertices.
   void DrawLinks(CDC& dc, std::size_t first, std::size_t last, ColorRef color) const;

@@ -104,17 +104,19 @@ void DrawScallop(CDC& dc, Point from, Point to) {
   DrawArc(dc, center, radius, from, to);
 }
 
+// Its sizes are the screen's pixels.
 void DrawArrowhead(CDC& dc, Point tip, Point shaftEnd, ColorRef fill) {
-  constexpr double kShortestShaft = 26.0;
-  constexpr double kLength = 24.0;
-  constexpr double kHalfWidth = 4.0;
+  const double dots = dc.DotsPerPixel();
+  const double shortestShaft = 26.0 * dots;
+  const double length = 24.0 * dots;
+  const double halfWidth = 4.0 * dots;
 
   const double shaft = std::sqrt(SquaredDistance(shaftEnd, tip));
-  if (shaft < kShortestShaft) return;
+  if (shaft < shortestShaft) return;
   const Point2D along{(tip.x - shaftEnd.x) / shaft, (tip.y - shaftEnd.y) / shaft};
-  const Point2D base{tip.x - kLength * along.x, tip.y - kLength * along.y};
-  const Point left = Truncated(base.x + kHalfWidth * along.y, base.y - kHalfWidth * along.x);
-  const Point right = Truncated(base.x - kHalfWidth * along.y, base.y + kHalfWidth * along.x);
+  const Point2D base{tip.x - length * along.x, tip.y - length * along.y};
+  const Point left = Truncated(base.x + halfWidth * along.y, base.y - halfWidth * along.x);
+  const Point right = Truncated(base.x - halfWidth * along.y, base.y + halfWidth * along.x);
   const Point corners[] = {right, tip, left, left, right};
   dc.Polygon(corners, fill, nullptr);
 }

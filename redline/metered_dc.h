@@ -12,6 +12,7 @@ class CMeteredDC final : public CDC {
   // Nothing outside `output` shows on `dc`.
   CMeteredDC(CDC& dc, const Rect& output);
 
+  double DotsPerPixel() const override { return dc_.DotsPerPixel(); }
   Pen SelectPen(Pen pen) override { return dc_.SelectPen(pen); }
   MixMode SetROP2(MixMode mode) override { return dc_.SetROP2(mode); }
   void MoveTo(Point point) override;

@@ -1,6 +1,7 @@
 #include "redline/notes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "redline/figures.h"
@@ -104,7 +105,9 @@ void CRedlineText::PaintOn(CDC& dc, ColorRef color, std::optional<ColorRef> back
     DrawCornerGrips(dc);
   }
   if (note_.text.empty()) return;
-  const Rect area{left + kTextInset, top + kTextInset, right - kTextInset, bottom - kTextInset};
+  // Pixels of the screen, so that paper has the room for the text that the screen has.
+  const int inset = static_cast<int>(std::lround(kTextInset * dc.DotsPerPixel()));
+  const Rect area{left + inset, top + inset, right - inset, bottom - inset};
   dc.DrawText(note_.text, area, Look(color, background));
 }
 

@@ -36,7 +36,6 @@ class CRedlineText : public CRedlineRectangle {
 
  private:
   void Paint(CDC& dc, ColorRef color) const override;
-  ColorRef InkColor() const override { return Color(); }
   // Text heeds no mix mode, so it is painted over.
   void Undraw(CDC& dc) const override { Paint(dc, Background()); }
 

@@ -67,6 +67,12 @@ std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
       OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_COMMAND:
+      // A command may hold the thread, as the help viewer does while it reports a missing file.
+      // What the closed menu covered is shown again first: a look into the queue lets the window
+      // system report it, and the update paints it.
+      MSG pending;
+      PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
+      UpdateWindow(control_.Window());
       RunCommand(control_, LOWORD(wParam));
       return 0;
     case WM_CONTEXTMENU:  // would reach the container, which would open a menu of its own

@@ -9,7 +9,7 @@
 namespace korvo {
 namespace {
 
-// Pixels from the viewport's lower-left corner.
+// Pixels of the screen from the viewport's lower-left corner.
 constexpr double kAxesInset = 15.0;
 constexpr double kBoxInset = 3.0;
 
@@ -71,10 +71,11 @@ void DrawAxesIcon(const CViewport& viewport, CDC& dc, ColorRef color) {
     if (end.x < offset.x) offset.x -= end.x;
     if (end.y < offset.y) offset.y -= end.y;
   }
+  const double inset = kAxesInset * dc.DotsPerPixel();
   const auto onDevice = [&](const Point2D& point) {
     const Point3D seen = turned(point);
-    return viewport.TruncateToDevice({offset.x + seen.x + screen.min.x + kAxesInset,
-                                      offset.y + seen.y + screen.min.y + kAxesInset});
+    return viewport.TruncateToDevice(
+        {offset.x + seen.x + screen.min.x + inset, offset.y + seen.y + screen.min.y + inset});
   };
   for (const auto& [from, to] : segments) {
     dc.MoveTo(onDevice(from));
@@ -98,9 +99,10 @@ void DrawPerspectiveIcon(const CViewport& viewport, CDC& dc) {
     }
   };
   const double size = screen.Width() / 15.0;
-  const double low = kBoxInset;
-  const double high = kBoxInset + size;
-  const double backLow = kBoxInset + 0.75 * size;
+  const double inset = kBoxInset * dc.DotsPerPixel();
+  const double low = inset;
+  const double high = inset + size;
+  const double backLow = inset + 0.75 * size;
   const double backHigh = 1.5 * size;
   drawPath({{low, low}, {high, low}, {high, high}, {low, high}, {low, low}});
   drawPath({{high, high}, {backHigh, backHigh}, {backLow, backHigh}, {low, high}});

@@ -34,6 +34,7 @@ class CGdiDC final : public CDC {
 
   void Flush();
 
+  double DotsPerPixel() const override { return paperScale_.value_or(1.0); }
   Pen SelectPen(Pen pen) override;
   MixMode SetROP2(MixMode mode) override;
   void MoveTo(Point point) override;
@@ -48,9 +49,15 @@ class CGdiDC final : public CDC {
 
  private:
   void RealizePen();
+  void InvertPolygon(std::span<const Point> corners, ColorRef fill);
   void AddLine(Point from, Point to);
   // None: the surface's own.
   GdiObject<HFONT> DeviceFont(const std::optional<LogFont>& font) const;
+  // A text that wraps, with the font and colours selected, broken into lines as on the screen.
+  void DrawScreenLines(std::string_view text, const Rect& rect, const TextAppearance& look);
+  // One of those lines in `place`, as the screen in the font selected into `screen` has it.
+  void DrawScreenLine(HDC screen, std::string_view line, const Rect& place, const Rect& clip,
+                      UINT format);
 
   HDC dc_;
   HGDIOBJ originalPen_;

@@ -68,6 +68,16 @@ TEST_F(Decoration, IconPointsAlongTheAxesAndStaysInside) {
   EXPECT_THAT(icon[1].points, ElementsAre(Point{30, 298}, Point{30, 271}));
 }
 
+// On paper the tile is as many dots wide as the page gives it; the icon's distance from the corner
+// is still that of the screen.
+TEST_F(Decoration, OnPaperIconKeepsTheScreensDistanceFromTheCorner) {
+  dc.SetDotsPerPixel(4);
+  EXPECT_THAT(LinesOf(DrawUcsIcons).at(2).points, ElementsAre(Point{101, 241}, Point{61, 241}));
+  tile.view.perspective = true;
+  tile.Update();
+  EXPECT_THAT(LinesOf(DrawUcsIcons).at(0).points, ElementsAre(Point{13, 289}, Point{39, 289}));
+}
+
 TEST_F(Decoration, ATileNamedInLowerCaseIsOnAndHasItsIconAndFrame) {
   VportRecord record = Plan();
   record.name = "*Active";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -68,6 +70,30 @@ TEST(GdiDC, GatheredLinesPaintThePixelsOfSingleCalls) {
     });
     EXPECT_TRUE(gathered == single) << "mix mode " << static_cast<int>(mode);
   }
+}
+
+// A leader's arrowhead, 24 pixels long and 8 wide.
+TEST(GdiDC, AnInvertedPolygonCoversThePixelsThatItPaints) {
+  const Point corners[] = {{104, 124}, {100, 100}, {96, 124}, {96, 124}, {104, 124}};
+  const auto paint = [&](std::initializer_list<MixMode> modes) {
+    // What a 32-bit bitmap keeps beyond the colour shows nowhere.
+    std::vector<DWORD> picture = Picture([&](HDC dc) {
+      PatBlt(dc, 0, 0, kSide, kSide, WHITENESS);
+      CGdiDC surface(dc);
+      for (const MixMode mode : modes) {
+        surface.SetROP2(mode);
+        surface.Polygon(corners, kBlack, nullptr);
+      }
+    });
+    for (DWORD& pixel : picture) {
+      pixel &= kWhite;
+    }
+    return picture;
+  };
+  const std::vector<DWORD> painted = paint({MixMode::kCopyPen});
+  EXPECT_GT(std::ranges::count(painted, 0u), 100);
+  EXPECT_TRUE(paint({MixMode::kNot}) == painted);
+  EXPECT_EQ(std::ranges::count(paint({MixMode::kNot, MixMode::kNot}), 0u), 0) << "and it is gone";
 }
 
 }  // namespace

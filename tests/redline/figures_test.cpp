@@ -26,12 +26,19 @@ TEST_F(Figures, AddedBeforeAnyPaintCountOnAControlOfInitialSize) {
   EXPECT_THAT(Picture().at(0).points, ElementsAre(Point{0, 120}, Point{240, 480}));
 }
 
-TEST_F(Figures, InTheBackgroundColourAreComplementedExceptNotes) {
+TEST_F(Figures, InTheBackgroundColourAreComplementedNotesAsWell) {
   markup_->AddLine({0, 0}, {10, 10});
-  markup_->AddText({0, 0}, {50, 50}, "hidden");
+  markup_->AddText({0, 0}, {50, 50}, "shown");
   state_.background = kRed;
   EXPECT_EQ(Picture().at(0).color, Rgb(0, 255, 255));
-  EXPECT_EQ(Picture().at(1).color, kRed);
+  EXPECT_EQ(Picture().at(1).look.color, Rgb(0, 255, 255));
+  EXPECT_EQ(Picture().at(1).look.background, kRed);
+
+  // And a black one on black.
+  state_.background = kBlack;
+  markup_->SetColor(kBlack, dc_);
+  markup_->AddText({100, 100}, {200, 150}, "black");
+  EXPECT_EQ(Picture().at(2).look.color, kWhite);
 }
 
 TEST_F(Figures, ALeaderHasAnArrowheadFrom26PixelsOn) {
@@ -44,6 +51,20 @@ TEST_F(Figures, ALeaderHasAnArrowheadFrom26PixelsOn) {
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_EQ(heads[0].points,
             (std::vector<Point>{{104, 124}, {100, 100}, {96, 124}, {96, 124}, {104, 124}}));
+}
+
+// A page of 3 dots to a pixel of the screen.
+TEST_F(Figures, OnPaperALeaderKeepsTheArrowheadOfTheScreen) {
+  dc_.SetDotsPerPixel(3);
+  const Point tooShort[] = {{300, 300}, {300, 375}};
+  const Point longEnough[] = {{300, 300}, {300, 378}};
+  markup_->AddLeader(tooShort);
+  markup_->AddLeader(longEnough);
+  markup_->PrintAll(dc_, PaperLayer::kOverDrawing);
+  const std::vector<Stroke> heads = dc_.Strokes(Stroke::Kind::kPolygon);
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0].points,
+            (std::vector<Point>{{312, 372}, {300, 300}, {288, 372}, {288, 372}, {312, 372}}));
 }
 
 TEST_F(Figures, AScallopBulgesByAThirdOfItsChord) {
@@ -104,6 +125,22 @@ TEST_F(Figures, AFreehandCloudBulgesOutwardsWhicheverWayItWasDrawn) {
       EXPECT_TRUE(outside) << way << " " << crown.x << ", " << crown.y;
     }
     std::reverse(square.begin(), square.end());
+  }
+}
+
+TEST_F(Figures, AFreehandCloudBulgesOutwardsWhileItIsDrawnClockwise) {
+  const Point corners[] = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
+  markup_->BeginNew(RedlineType::kFreehandCloud, dc_);
+  for (const Point corner : corners) {
+    Click(corner);
+  }
+  markup_->OnMouseMove({100, 102}, false, dc_);
+  const std::vector<Stroke> shown = Uncancelled(dc_.Strokes());
+  ASSERT_EQ(shown.size(), 4u);
+  for (const Stroke& arc : shown) {
+    const Point2D crown = Crown(arc);
+    const bool outside = crown.x < 99 || crown.x > 301 || crown.y < 99 || crown.y > 301;
+    EXPECT_TRUE(outside) << crown.x << ", " << crown.y;
   }
 }
 

@@ -41,7 +41,10 @@ class CRecordingDC final : public CDC {
   std::vector<Stroke> Strokes(Stroke::Kind kind) const;
   std::vector<Stroke> Lines() const { return Strokes(Stroke::Kind::kLine); }
   void Clear() { strokes_.clear(); }
+  // As a page on which a pixel of the screen takes `dots`.
+  void SetDotsPerPixel(double dots) { dotsPerPixel_ = dots; }
 
+  double DotsPerPixel() const override { return dotsPerPixel_; }
   Pen SelectPen(Pen pen) override;
   MixMode SetROP2(MixMode mode) override;
   void MoveTo(Point point) override;
@@ -57,6 +60,7 @@ class CRecordingDC final : public CDC {
   Stroke& Add(Stroke::Kind kind, ColorRef color);
 
   std::vector<Stroke> strokes_;
+  double dotsPerPixel_ = 1.0;
   Pen pen_;
   MixMode mode_ = MixMode::kCopyPen;
   Point position_;

@@ -1,5 +1,8 @@
 // The Layers dialog with its palette and line-type chooser.
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 #include "tests/control/dialogs/dialog_fixture.h"
@@ -103,6 +106,51 @@ TEST_F(LayersDialog, ASwatchShowsItsColorAndOpensThePalette) {
     layers.Click(IDOK);
   });
   EXPECT_EQ(StateOf(kDoors), State(3, 0, kFrozen));
+}
+
+// The contrast of two colours as the eye sees it, from 1 (the same) to 21 (black on white).
+double Contrast(ColorRef first, ColorRef second) {
+  const auto luminance = [](ColorRef color) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color & 0xFF) + 0.7152 * linear(color >> 8 & 0xFF) +
+           0.0722 * linear(color >> 16 & 0xFF);
+  };
+  const double a = luminance(first) + 0.05;
+  const double b = luminance(second) + 0.05;
+  return std::max(a, b) / std::min(a, b);
+}
+
+// The colour that most of a picture's pixels have, other than the row's background.
+ColorRef InkOf(const Dialog& layers, Point corner, Point size, ColorRef background) {
+  std::map<ColorRef, int> counts;
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    for (int x = corner.x; x < corner.x + size.x; ++x) {
+      const ColorRef pixel = layers.PixelOf(IDC_LAYER_LIST, {x, y});
+      if (pixel != background) ++counts[pixel];
+    }
+  }
+  return std::ranges::max_element(counts, {}, &std::pair<const ColorRef, int>::second)->first;
+}
+
+constexpr ColorRef kSelection = Rgb(0, 0, 255);
+constexpr int kBulbX = 34;
+constexpr int kFrostX = 75;
+
+TEST_F(LayersDialog, EveryPictureOfASelectedRowStandsOutFromTheSelection) {
+  Edit([&](const Dialog& layers) {
+    layers.Click(IDC_LAYER_SELECT_ALL);
+    // On, off, thawed and frozen.
+    const std::pair<Layer, int> pictures[] = {
+        {kWalls, kBulbX}, {kDimensions, kBulbX}, {kWalls, kFrostX}, {kDoors, kFrostX}};
+    for (const auto& [row, x] : pictures) {
+      const ColorRef ink = InkOf(layers, {x, 22 * row}, {20, 20}, kSelection);
+      EXPECT_GE(Contrast(ink, kSelection), 2.0) << "row " << row << " at " << x;
+    }
+    layers.Click(IDCANCEL);
+  });
 }
 
 TEST_F(LayersDialog, ThePaletteGivesTheColorOfTheCellThatIsClicked) {

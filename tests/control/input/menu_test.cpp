@@ -1,6 +1,9 @@
 #include "tests/control/input/user_fixture.h"
+#include "tests/control/services/import_hook.h"
 
 #include <dlgs.h>
+
+#include <optional>
 
 namespace korvo::test {
 namespace {
@@ -112,6 +115,52 @@ TEST_F(MenuTest, OpensAtTheRightClickOrInTheCornerUnlessItIsSwitchedOff) {
     EXPECT_FALSE(WithMenu(rightClick, noteCorner) || WithMenu(shiftF10, noteCorner));
     host_.Put(property, 1);
   }
+}
+
+// What the screen shows of a window's client area, row by row.
+std::vector<DWORD> ScreenOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const WindowDC screen(nullptr);
+  const OwnedDC copy(CreateCompatibleDC(screen.Get()));
+  BITMAPINFO format{};
+  format.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const GdiObject<HBITMAP> bitmap(CreateDIBSection(copy.get(), &format, 0, &bits, nullptr, 0));
+  const ScopedSelection selected(copy.get(), bitmap.get());
+  BitBlt(copy.get(), 0, 0, client.right, client.bottom, screen.Get(), origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  return {pixels, pixels + client.right * client.bottom};
+}
+
+// A help viewer that holds the thread while it reports that the help file is missing, and takes
+// a picture of the control meanwhile.
+HWND helpOwner = nullptr;
+std::optional<std::vector<DWORD>> shownWhileHelpIsUp;
+
+BOOL WINAPI HoldingHelp(HWND, LPCSTR, UINT, ULONG_PTR) {
+  shownWhileHelpIsUp = ScreenOf(helpOwner);
+  return FALSE;
+}
+
+TEST_F(MenuTest, WhatTheClosedMenuCoveredIsPaintedBeforeHelpHoldsTheThread) {
+  const ImportHook help("WinHelpA", HoldingHelp);
+  helpOwner = host_.Window();
+  host_.Repaint();
+  host_.Pump();
+  const std::vector<DWORD> before = ScreenOf(host_.Window());
+  // The menu as the user closes it by choosing the item: the command follows the menu's end.
+  const auto chooseContents = [&](HMENU, RECT) {
+    PostMessageA(host_.Window(), WM_COMMAND, ID_HELP_CONTENTS, 0);
+  };
+  ASSERT_TRUE(WithMenu([&] { Mouse(WM_RBUTTONDOWN, {70, 40}); }, chooseContents));
+  host_.Pump();
+  ASSERT_TRUE(shownWhileHelpIsUp.has_value());
+  EXPECT_TRUE(*shownWhileHelpIsUp == before);
 }
 
 TEST_F(MenuTest, AcceleratorsOpenTheirDialogsWhileThoseAreEnabled) {

@@ -204,6 +204,40 @@ TEST_F(PrintingTest, ANoteKeepsItsSizeAgainstThePicture) {
   EXPECT_NEAR(baselines[0], OnPage({100, 50}, smaller).y + lineHeight, lineHeight);
 }
 
+// How many lines of a note in the screen's own font show inside its rectangle on the screen.
+int LinesOnScreen(const std::string& text, const Rect& note) {
+  const WindowDC screen(nullptr);
+  const ScopedSelection systemFont(screen.Get(), GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen.Get(), &metrics);
+  const int pitch = metrics.tmHeight + metrics.tmExternalLeading;
+  RECT area{0, 0, note.Width() - 4, 0};
+  DrawTextA(screen.Get(), text.data(), static_cast<int>(text.size()), &area,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_EXTERNALLEADING);
+  const int shown = (note.Height() - 4 + pitch - 1) / pitch;
+  return std::min(static_cast<int>(area.bottom / pitch), shown);
+}
+
+TEST_F(PrintingTest, ANoteBreaksItsLinesOnPaperWhereTheScreenBreaksThem) {
+  const std::string longNote =
+      "Check the door swing against the corridor width before the fire officer comes by to see "
+      "the site on Tuesday.";
+  ASSERT_EQ(longNote.size(), 108u);
+  const std::pair<std::string, Rect> notes[] = {
+      {longNote, {40, 40, 156, 290}},
+      {longNote, {40, 40, 164, 290}},
+      {"Specification sheet", {40, 40, 156, 62}},
+      {"Specification sheet", {40, 40, 164, 62}},
+  };
+  for (const auto& [text, note] : notes) {
+    host_.Call(L"DeleteAllRedlining");
+    host_.Call(L"AddRedText", {note.left, note.top, note.right, note.bottom, text.c_str()});
+    ASSERT_EQ(host_.Call(L"Print"), 0);
+    const std::vector<int> baselines = BaselinesOf(printer_.TakeJob());
+    EXPECT_EQ(std::ssize(baselines), LinesOnScreen(text, note)) << text << " " << note.Width();
+  }
+}
+
 TEST_F(PrintingTest, ThePageShowsAPannedViewAsTheScreenDoes) {
   Choose(ID_ZOOM_PAN);
   Drag({100, 100}, {130, 160});
