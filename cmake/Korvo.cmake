@@ -66,13 +66,14 @@ function(korvo_layer name)
 endfunction()
 
 # korvo_test(NAME SOURCES file... [USES library...]) declares the test program NAME_test.
-# A Windows program is run through the toolchain's emulator, scripts/wine.
+# A Windows program is run through the toolchain's emulator, scripts/wine, whose exit code 77 says
+# that this Wine cannot run here: the test is then skipped.
 function(korvo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 test "" "" "SOURCES;USES")
   add_executable(${name}_test ${test_SOURCES})
   target_link_libraries(${name}_test PRIVATE korvo_test_support GTest::gmock_main ${test_USES})
   add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
   if(WIN32)
     # The programs share one desktop, with its focus, clipboard and profile.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
