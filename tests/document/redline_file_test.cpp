@@ -76,6 +76,7 @@ class RedlineFile : public testing::Test {
   }
 
   // As the control does it: the name changes first, and the old drawing closes at the next paint.
+  // Without a drawing a test cannot go on, so each call is wrapped in ASSERT_NO_FATAL_FAILURE.
   void Show(const std::string& path, DrawingSource source = DrawingSource::kLocalFile) {
     settings_.drawingName = source == DrawingSource::kDownload ? "http://host/plan.dxf" : path;
     document_.Open(path, source);
@@ -86,6 +87,7 @@ class RedlineFile : public testing::Test {
   // Leaves plan.rmf with one line in it, and gives its bytes.
   std::string SaveOneLine() {
     Show(plan_);
+    if (HasFatalFailure()) return "";
     Markup().AddLine({0, 0}, {100, 100});
     document_.Close();
     return markupFolder_.Read("plan.rmf");
@@ -112,7 +114,7 @@ class RedlineFile : public testing::Test {
 };
 
 TEST_F(RedlineFile, HasTheDocumentedLayout) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   settings_.ltscale = 2.5;
   settings_.enableLtscale = true;
   settings_.drawUcsIcon = false;
@@ -187,7 +189,7 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   document_.Close();
   settings_ = {};
   backColor_.color = kWhite;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetLinkString(9), "there.html");
   std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   ASSERT_TRUE(document_.WriteRedlineFile());
@@ -198,14 +200,14 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   for (const std::string& earlier : {upToTheTrailer + emptyTrailer, upToTheTrailer}) {
     document_.Close();
     markupFolder_.Write("plan.rmf", earlier);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetCount(), 11);
     EXPECT_EQ(Markup().GetLinkString(9), "");
   }
 }
 
 TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddCircle({50, 50}, 20);
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
   State().layers.GetAt(1).flags = LayerRecord::kFrozen;
@@ -214,7 +216,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
   backColor_.color = kCream;
 
   for (const std::string other : {"second floor.dwg", "p.dxf"}) {
-    Show(drawings_.Write(other, Plan().Ascii()));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write(other, Plan().Ascii())));
     EXPECT_EQ(Markup().GetCount(), 0) << other;
     EXPECT_FALSE(State().layers.GetAt(1).IsFrozen()) << other;
     Markup().AddBox({0, 0}, {9, 9});
@@ -222,7 +224,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
     settings_.drawUcsIcon = true;
     backColor_.color = kBlack;
 
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetType(0), 103) << other;
     EXPECT_EQ(dc_.Strokes(Stroke::Kind::kArc).size(), 1u) << other;
     ASSERT_EQ(State().namedViews.size(), 1u) << other;
@@ -232,7 +234,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
     EXPECT_FALSE(settings_.drawUcsIcon) << other;
     EXPECT_EQ(document_.GetBackgroundColor(), kCream) << other;
 
-    Show(drawings_.PathOf(other));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.PathOf(other)));
     EXPECT_EQ(Markup().GetType(0), 105) << other;
     EXPECT_EQ(settings_.ltscale, 3) << other;
     EXPECT_EQ(document_.GetBackgroundColor(), kBlack) << other;
@@ -244,11 +246,11 @@ TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
   const std::string path =
       drawings_.Write("loose.dxf", Plan().Line({0, 8}, {10, 0}).On("UNDECLARED").Color(3).Ascii());
   const auto green = testing::Contains(testing::Field(&Stroke::color, Rgb(0, 255, 0)));
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   EXPECT_THAT(dc_.Lines(), green);
   State().layers.GetAt(2).flags = LayerRecord::kFrozen;
 
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   EXPECT_TRUE(State().layers.GetAt(2).IsFrozen());
   const auto isFill = [](const Stroke& stroke) { return stroke.kind == Stroke::Kind::kFill; };
   const auto& strokes = dc_.Strokes();
@@ -260,11 +262,11 @@ TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
 }
 
 TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().namedViews.push_back({"", {}, 1, false});
   State().tiles.GetAt(0).view.height = std::numeric_limits<double>::infinity();
   Markup().AddLine({0, 0}, {9, 9});
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetCount(), 1);
   EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
 }
@@ -295,7 +297,7 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
       std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
       std::string_view("VPorts").size() + 4;
   for (const auto& breakView : breaks) {
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     View& tile = State().tiles.GetAt(0).view;
     const View loaded = tile;
     View broken = loaded;
@@ -312,7 +314,7 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
     document_.Close();
     file.replace(tileStart, 130, TileRecord(broken));
     markupFolder_.Write("plan.rmf", file);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
     ASSERT_EQ(State().namedViews.size(), 1u);
     EXPECT_EQ(Markup().GetCount(), 1);
@@ -322,14 +324,15 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
 }
 
 TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().tiles.GetAt(0).view.height = 20;
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
   State().layers.GetAt(1).flags = LayerRecord::kFrozen;
   Markup().AddLine({0, 0}, {9, 9});
   document_.Close();
 
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii())));
   EXPECT_EQ(Markup().GetCount(), 1);
   EXPECT_EQ(State().namedViews.size(), 1u);
   EXPECT_TRUE(State().layers.GetAt(1).IsFrozen());
@@ -339,12 +342,13 @@ TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
 }
 
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
-  const std::string whole = SaveOneLine();
+  std::string whole;
+  ASSERT_NO_FATAL_FAILURE(whole = SaveOneLine());
   const std::size_t markupEnd = whole.find("Layers");
   const std::size_t trailerStart = whole.find("HyperLink");  // which a file may go without
   for (std::size_t length = 1; length < whole.size(); ++length) {
     markupFolder_.Write("plan.rmf", whole.substr(0, length));
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
     document_.Close();
     if (length == trailerStart) {
@@ -357,15 +361,16 @@ TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
 }
 
 TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
-  const std::string unread = SaveOneLine();
+  std::string unread;
+  ASSERT_NO_FATAL_FAILURE(unread = SaveOneLine());
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetCount(), 0);
   Markup().AddBox({0, 0}, {9, 9});
   document_.Close();
   const std::string withABox = markupFolder_.Read("plan.rmf");
 
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetCount(), 0);
   document_.WriteRedlineFile();
   Markup().AddCircle({0, 0}, 9);
@@ -377,8 +382,9 @@ TEST_F(RedlineFile, ThatWasNotReadInFullIsKeptBesideEarlierBackups) {
 }
 
 TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
-  const std::string oneLine = SaveOneLine();
-  Show(plan_);
+  std::string oneLine;
+  ASSERT_NO_FATAL_FAILURE(oneLine = SaveOneLine());
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().ModifyLine(0, {5, 5}, {50, 50});
   document_.Close();
   const std::string theirs = markupFolder_.Read("plan.rmf");
@@ -386,7 +392,7 @@ TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
   for (const bool hadAFile : {false, true}) {
     std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
     if (hadAFile) markupFolder_.Write("plan.rmf", oneLine);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     markupFolder_.Write("plan.rmf", theirs);
     document_.Close();
     EXPECT_EQ(markupFolder_.Read("plan.rmf"), theirs);
@@ -394,34 +400,36 @@ TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
   }
 
   markupFolder_.Write("plan.rmf", oneLine);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddBox({0, 0}, {9, 9});
   markupFolder_.Write("plan.rmf", theirs);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetType(1), 105);
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), theirs);
 }
 
 TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().tiles.GetAt(0).view.height = 3;
   settings_.openWithRedline = true;
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii())));
   Markup().AddLine({0, 0}, {9, 9});
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Layer("NEW").Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Layer("NEW").Ascii())));
   EXPECT_EQ(Markup().GetCount(), 1);
 
   // A copy from an earlier day, whose markup the user has since deleted.
   setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.Path().c_str(), 1);
   ASSERT_TRUE(document_.WriteRedlineCopy());
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().DeleteAll();
   ASSERT_TRUE(document_.WriteRedlineCopy());
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 1, false});
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 
   document_.Close();
@@ -430,13 +438,14 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
 
 TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
   constexpr std::uintmax_t kTooLongToRead = 100 << 20;
-  const std::string oneLine = SaveOneLine();
+  std::string oneLine;
+  ASSERT_NO_FATAL_FAILURE(oneLine = SaveOneLine());
   std::filesystem::resize_file(markupFolder_.PathOf("plan.rmf"), kTooLongToRead);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   document_.Close();
   EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
 
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddLine({0, 0}, {100, 100});
   document_.Close();
   EXPECT_EQ(std::filesystem::file_size(markupFolder_.PathOf("plan.rmf")), kTooLongToRead);
@@ -444,20 +453,21 @@ TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
 }
 
 TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {
-  SaveOneLine();
-  Show(drawings_.Write("plan.dxf2", Plan().Ascii()));
+  ASSERT_NO_FATAL_FAILURE(SaveOneLine());
+  ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write("plan.dxf2", Plan().Ascii())));
   EXPECT_EQ(backColor_.color, kWhite);
   EXPECT_EQ(settings_.ltscale, 1.0);
 }
 
 TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
-  const std::string earlier = SaveOneLine();
+  std::string earlier;
+  ASSERT_NO_FATAL_FAILURE(earlier = SaveOneLine());
   const std::string text(100, 'x');
   settings_.saveRedlineOnExit = false;
   for (const bool read : {true, false}) {
     markupFolder_.Write("plan.rmf", earlier);
     settings_.openWithRedline = read;
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     Markup().AddText({0, 0}, {9, 9}, text);
     rlim_t room = 0;
     for (; !(ScopedFullDisk(room), document_.WriteRedlineFile()); ++room) {
@@ -472,7 +482,7 @@ TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
 
 TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
   const std::string drawing = Plan().Ascii();
-  Show(markupFolder_.Write("map", drawing));
+  ASSERT_NO_FATAL_FAILURE(Show(markupFolder_.Write("map", drawing)));
   EXPECT_FALSE(document_.WriteRedlineFile());
   document_.Open(plan_);
   document_.Close();
@@ -482,13 +492,13 @@ TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
 
 TEST_F(RedlineFile, GoesWithADownloadOnly) {
   const std::string path = drawings_.Write("Kv1.tmp", Plan().Ascii());
-  Show(path, DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(Show(path, DrawingSource::kDownload));
   ASSERT_TRUE(document_.WriteRedlineFile());
   document_.Close();
   EXPECT_THAT(Files(), IsEmpty());
 
-  Show(path);
-  Show(path, DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
+  ASSERT_NO_FATAL_FAILURE(Show(path, DrawingSource::kDownload));
   document_.Close();
   EXPECT_THAT(Files(), ElementsAre("Kv1.rmp"));
 }
@@ -514,7 +524,7 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
     const std::string written = markupFolder_.Read(name);
     ASSERT_FALSE(written.empty()) << path;
 
-    Show(path);
+    ASSERT_NO_FATAL_FAILURE(Show(path));
     EXPECT_EQ(Markup().GetCount(), 1) << path;
     std::filesystem::remove(markupFolder_.PathOf(name));
     ASSERT_TRUE(document_.WriteRedlineFile()) << path;
@@ -534,7 +544,7 @@ TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
       {"hall.dwg", "hall.rmg"},  // which is also its redline file
   };
   for (const auto& [drawing, copy] : names) {
-    Show(drawings_.Write(drawing, Plan().Ascii()));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write(drawing, Plan().Ascii())));
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
     EXPECT_THAT(markupFolder_.Read(copy), testing::HasSubstr("RedLine Entities")) << drawing;
@@ -545,7 +555,8 @@ TEST_F(RedlineFile, HasItsCopyBesideItUnlessAFolderIsNamedForCopies) {
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
   setenv("KORVO_RMGDIR", markupFolder_.PathOf("own\\").c_str(), 1);
   setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.PathOf("to/send").c_str(), 1);
-  Show(drawings_.Write("Kv1.tmp", Plan().Ascii()), DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("Kv1.tmp", Plan().Ascii()), DrawingSource::kDownload));
   ASSERT_TRUE(document_.WriteRedlineFile());
   ASSERT_TRUE(document_.WriteRedlineCopy());
   EXPECT_THAT(markupFolder_.Read("own/Kv1.rmp"), testing::HasSubstr("Ver3.0plan.dxf"));
