@@ -1,6 +1,6 @@
 ' Lists the layers of a drawing and zooms into it:  cscript //nologo embedding.vbs plan.dwg
 Set files = CreateObject("Scripting.FileSystemObject")
-On Error Resume Next              ' a script that stops at an error says nothing
+On Error Resume Next              ' Wine's cscript stops at an error without a word
 Set korvo = CreateObject("KORVO50.KorvoCtrl.1")
 If Err Then
   WScript.Echo "Cannot create KORVO50.KorvoCtrl.1 (" & Err.Description & "): register KORVO50.OCX"
