@@ -2,10 +2,10 @@
 """usage: same_pixels_test.py HOST-32 HOST-64
 
 Draws every drawing that the expected.tsv of the folder KORVO_DRAWINGS lists with the 32-bit and
-with the 64-bit control, each through its own korvo-host in its own Wine, zoomed to its extents,
-and asks for the same pixels. It allows no difference: both modules do their arithmetic in SSE2
-doubles, and the same GDI of Wine draws both pictures, so any pixel that differs is a fault of one
-of them. A drawing that one refuses the other must refuse too.
+with the 64-bit control, each through its own korvo-host in its own Wine, in the view that the file
+has and zoomed to its extents, and asks for the same pixels. It allows no difference: both modules
+do their arithmetic in SSE2 doubles, and the same GDI of Wine draws both pictures, so any pixel that
+differs is a fault of one of them. A drawing that one refuses the other must refuse too.
 
 Exits with 77, which the tests report as a skip, without KORVO_DRAWINGS or where 32-bit Wine
 cannot run.
@@ -21,19 +21,21 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 SKIPPED = 77
 SIZE = "800x600"
+VIEWS = {"its own view": [], "its extents": ["--extents"]}
 
 
 def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
-def draw_all(wine, host, drawings, folder):
-    """Starts one Wine that draws each drawing into folder/N.png and prints each exit code."""
+def draw_all(wine, host, pictures, folder):
+    """Starts one Wine that draws each picture, a drawing in a view, into folder/N.png and prints
+    each exit code."""
     lines = ["@echo off"]
-    for number, drawing in enumerate(drawings):
+    for number, (drawing, view) in enumerate(pictures):
         picture = windows_path(folder / f"{number}.png")
-        lines.append(f'"{windows_path(host)}" --png "{picture}" --size {SIZE} --extents '
-                     f'"{windows_path(drawing)}" >NUL 2>&1')
+        options = " ".join(["--size", SIZE, *VIEWS[view]])
+        lines.append(f'"{windows_path(host)}" --png "{picture}" {options} "{windows_path(drawing)}" >NUL 2>&1')
         lines.append("echo %ERRORLEVEL%")
     script = folder / "draw.bat"
     script.write_text("\r\n".join(lines) + "\r\n")
@@ -119,26 +121,28 @@ def main(host32, host64):
     assert drawings, f"{table} lists no drawing"
     if not Path(host64).is_file():
         sys.exit(f"{host64} is missing: build the win64 preset first")
+    pictures = [(drawing, view) for drawing in drawings for view in VIEWS]
     with tempfile.TemporaryDirectory() as work:
-        pictures = {bits: Path(work) / str(bits) for bits in (32, 64)}
-        for path in pictures.values():
+        folders = {bits: Path(work) / str(bits) for bits in (32, 64)}
+        for path in folders.values():
             path.mkdir()
-        running = {32: draw_all([ROOT / "scripts/wine", "--32"], host32, drawings, pictures[32]),
-                   64: draw_all([ROOT / "scripts/wine"], host64, drawings, pictures[64])}
-        codes = exit_codes(running, len(drawings))
+        running = {32: draw_all([ROOT / "scripts/wine", "--32"], host32, pictures, folders[32]),
+                   64: draw_all([ROOT / "scripts/wine"], host64, pictures, folders[64])}
+        codes = exit_codes(running, len(pictures))
         faults = []
-        for number, drawing in enumerate(drawings):
-            name = drawing.relative_to(folder)
+        for number, (drawing, view) in enumerate(pictures):
+            name = f"{drawing.relative_to(folder)} in {view}"
             code32, code64 = codes[32][number], codes[64][number]
             if code32 != code64:
                 faults.append(f"{name}: the 32-bit host exits with {code32}, the 64-bit one with {code64}")
             elif code32 == 0:
-                fault = difference(pictures[32] / f"{number}.png", pictures[64] / f"{number}.png")
+                fault = difference(folders[32] / f"{number}.png", folders[64] / f"{number}.png")
                 if fault:
                     faults.append(f"{name}: {fault}")
     for fault in faults:
         print(fault)
-    print(f"{len(drawings) - len(faults)} of {len(drawings)} drawings have the same pixels in both")
+    print(f"{len(pictures) - len(faults)} of {len(pictures)} pictures of {len(drawings)} drawings "
+          "have the same pixels in both")
     return 1 if faults else 0
 
 
