@@ -1,6 +1,7 @@
 // korvo-paint-times: times the registered control through COM, as a host would feel it. For each
 // drawing it prints a line of seconds: the first paint, which reads the file; the very next paint;
-// the first paint of a hundredth of the area; and releasing the control.
+// the first paint of a hundredth of the area; and releasing the control. The line ends with the
+// largest resident set the process has had so far, in bytes.
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <string_view>
 
 #include "tools/host/start_control.h"
+
+#include <psapi.h>  // after the Windows header that it needs
 
 namespace korvo::host {
 namespace {
@@ -49,7 +52,12 @@ void TimeDrawing(const std::string& path, bool onScreen) {
   const double zoomed = Seconds(paint);
   control.reset();
   const double release = Seconds([&] { container.Close(); });
-  std::printf("%.4f %.4f %.4f %.4f\n", first, whole, zoomed, release);
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  Require(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory),
+          "the peak memory is unknown");
+  std::printf("%.4f %.4f %.4f %.4f %zu\n", first, whole, zoomed, release,
+              static_cast<std::size_t>(memory.PeakWorkingSetSize));
 }
 
 int Run(std::span<char*> arguments) try {

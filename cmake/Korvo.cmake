@@ -65,16 +65,29 @@ function(korvo_layer name)
   endif()
 endfunction()
 
-# korvo_test(NAME SOURCES file... [USES library...]) declares the test program NAME_test.
-# A Windows program is run through the toolchain's emulator, scripts/wine.
+# korvo_test(NAME [REAL_DRAWINGS] SOURCES file... [USES library...]) declares the test program
+# NAME_test. A Windows program is run through the toolchain's emulator, scripts/wine, whose exit
+# code 77 says that this Wine cannot run here: the test is then skipped. With REAL_DRAWINGS, the
+# program's tests whose names hold "RealDrawings" run apart, as NAME_real_drawings, which is skipped
+# when KORVO_DRAWINGS names no folder of them.
 function(korvo_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "" "" "SOURCES;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 test "REAL_DRAWINGS" "" "SOURCES;USES")
   add_executable(${name}_test ${test_SOURCES})
   target_link_libraries(${name}_test PRIVATE korvo_test_support GTest::gmock_main ${test_USES})
-  add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  set(tests ${name})
+  if(test_REAL_DRAWINGS)
+    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1 --gtest_filter=-*RealDrawings*)
+    add_test(NAME ${name}_real_drawings
+      COMMAND ${name}_test --gtest_brief=1 --gtest_filter=*RealDrawings*)
+    set_tests_properties(${name}_real_drawings PROPERTIES
+      SKIP_REGULAR_EXPRESSION "KORVO_DRAWINGS is not set")
+    list(APPEND tests ${name}_real_drawings)
+  else()
+    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
   if(WIN32)
     # The programs share one desktop, with its focus, clipboard and profile.
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+    set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK desktop)
   endif()
 endfunction()

@@ -1,6 +1,12 @@
 ' Lists the layers of a drawing and zooms into it:  cscript //nologo embedding.vbs plan.dwg
 Set files = CreateObject("Scripting.FileSystemObject")
+On Error Resume Next              ' Wine's cscript stops at an error without a word
 Set korvo = CreateObject("KORVO50.KorvoCtrl.1")
+If Err Then
+  WScript.Echo "Cannot create KORVO50.KorvoCtrl.1 (" & Err.Description & "): register KORVO50.OCX"
+  WScript.Quit 1
+End If
+On Error GoTo 0
 korvo.SaveRedlineOnExit = False   ' leave no file behind
 
 korvo.DrawingName = files.GetAbsolutePathName(WScript.Arguments(0))

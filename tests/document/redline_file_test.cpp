@@ -86,6 +86,7 @@ class RedlineFile : public testing::Test {
   }
 
   // As the control does it: the name changes first, and the old drawing closes at the next paint.
+  // Without a drawing a test cannot go on, so each call is wrapped in ASSERT_NO_FATAL_FAILURE.
   void Show(const std::string& path, DrawingSource source = DrawingSource::kLocalFile) {
     settings_.drawingName = source == DrawingSource::kDownload ? "http://host/plan.dxf" : path;
     document_.Open(path, source);
@@ -96,6 +97,7 @@ class RedlineFile : public testing::Test {
   // Leaves plan.rmf with one line in it, and gives its bytes.
   std::string SaveOneLine() {
     Show(plan_);
+    if (HasFatalFailure()) return "";
     Markup().AddLine({0, 0}, {100, 100});
     document_.Close();
     return markupFolder_.Read("plan.rmf");
@@ -131,7 +133,7 @@ class RedlineFile : public testing::Test {
 };
 
 TEST_F(RedlineFile, HasTheDocumentedLayout) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   settings_.ltscale = 2.5;
   settings_.enableLtscale = true;
   settings_.drawUcsIcon = false;
@@ -206,7 +208,7 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   document_.Close();
   settings_ = {};
   backColor_.color = kWhite;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetLinkString(9), "there.html");
   std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
   ASSERT_TRUE(document_.WriteRedlineFile());
@@ -217,7 +219,7 @@ TEST_F(RedlineFile, HasTheDocumentedLayout) {
   for (const std::string& earlier : {upToTheTrailer + emptyTrailer, upToTheTrailer}) {
     document_.Close();
     markupFolder_.Write("plan.rmf", earlier);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetCount(), 11);
     EXPECT_EQ(Markup().GetLinkString(9), "");
   }
@@ -227,7 +229,7 @@ TEST_F(RedlineFile, KeepsEveryTargetThatItsSixteenBitLengthCanCount) {
   const std::pair<std::size_t, bool> lengths[] = {{40000, true}, {65535, true}, {65536, false}};
   for (const auto& [length, kept] : lengths) {
     const std::string target = std::string(length - 1, 'x') + "y";
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     AddLink(target);
     const std::string made = kept ? target : "";
     EXPECT_EQ(Markup().GetLinkString(0), made) << length;
@@ -235,7 +237,7 @@ TEST_F(RedlineFile, KeepsEveryTargetThatItsSixteenBitLengthCanCount) {
 
     // Read and written again, by a viewer that does not know it from making it.
     const std::string written = markupFolder_.Read("plan.rmf");
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetLinkString(0), made) << length;
     std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
     ASSERT_TRUE(document_.WriteRedlineFile());
@@ -246,7 +248,7 @@ TEST_F(RedlineFile, KeepsEveryTargetThatItsSixteenBitLengthCanCount) {
 }
 
 TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddCircle({50, 50}, 20);
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
   State().layers.GetAt(1).flags = LayerRecord::kFrozen;
@@ -255,7 +257,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
   backColor_.color = kCream;
 
   for (const std::string other : {"second floor.dwg", "p.dxf"}) {
-    Show(drawings_.Write(other, Plan().Ascii()));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write(other, Plan().Ascii())));
     EXPECT_EQ(Markup().GetCount(), 0) << other;
     EXPECT_FALSE(State().layers.GetAt(1).IsFrozen()) << other;
     Markup().AddBox({0, 0}, {9, 9});
@@ -263,7 +265,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
     settings_.drawUcsIcon = true;
     backColor_.color = kBlack;
 
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetType(0), 103) << other;
     EXPECT_EQ(dc_.Strokes(Stroke::Kind::kArc).size(), 1u) << other;
     ASSERT_EQ(State().namedViews.size(), 1u) << other;
@@ -273,7 +275,7 @@ TEST_F(RedlineFile, SurvivesSwitchingBetweenDrawingsWithNamesOfOtherLengths) {
     EXPECT_FALSE(settings_.drawUcsIcon) << other;
     EXPECT_EQ(document_.GetBackgroundColor(), kCream) << other;
 
-    Show(drawings_.PathOf(other));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.PathOf(other)));
     EXPECT_EQ(Markup().GetType(0), 105) << other;
     EXPECT_EQ(settings_.ltscale, 3) << other;
     EXPECT_EQ(document_.GetBackgroundColor(), kBlack) << other;
@@ -285,11 +287,11 @@ TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
   const std::string path =
       drawings_.Write("loose.dxf", Plan().Line({0, 8}, {10, 0}).On("UNDECLARED").Color(3).Ascii());
   const auto green = testing::Contains(testing::Field(&Stroke::color, Rgb(0, 255, 0)));
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   EXPECT_THAT(dc_.Lines(), green);
   State().layers.GetAt(2).flags = LayerRecord::kFrozen;
 
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   EXPECT_TRUE(State().layers.GetAt(2).IsFrozen());
   const auto isFill = [](const Stroke& stroke) { return stroke.kind == Stroke::Kind::kFill; };
   const auto& strokes = dc_.Strokes();
@@ -301,11 +303,11 @@ TEST_F(RedlineFile, RestoresLayersThatOnlyTheEntitiesName) {
 }
 
 TEST_F(RedlineFile, ViewsThatItCannotHoldDoNotCostTheMarkup) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().namedViews.push_back({"", {}, 1, false});
   State().tiles.GetAt(0).view.height = std::numeric_limits<double>::infinity();
   Markup().AddLine({0, 0}, {9, 9});
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetCount(), 1);
   EXPECT_EQ(State().tiles.GetAt(0).view.height, 10);
 }
@@ -329,7 +331,7 @@ constexpr std::size_t kTileStart =
 // is written as the view the tile was loaded with, and is not applied when a file holds it.
 TEST_F(RedlineFile, APerspectiveThatHasLostItsMappingIsNotApplied) {
   for (const Point3D& direction : {Point3D{1e308, 1e308, 1e308}, Point3D{1e308, 0, 0}}) {
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     CViewport& tile = State().tiles.GetAt(0);
     const View loaded = tile.view;
     View lost = loaded;
@@ -344,7 +346,7 @@ TEST_F(RedlineFile, APerspectiveThatHasLostItsMappingIsNotApplied) {
     document_.Close();
     file.replace(kTileStart, 130, TileRecord(lost));
     markupFolder_.Write("plan.rmf", file);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
     ASSERT_EQ(ZoomExtents(State(), 0), kSuccess);
     const Result<Measurement> measured =
@@ -358,12 +360,12 @@ TEST_F(RedlineFile, APerspectiveThatHasLostItsMappingIsNotApplied) {
 
 // The longest name that a view can be made with is saved with it.
 TEST_F(RedlineFile, KeepsANamedViewOfTheLongestName) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   const std::string longest(kLongestViewName, 'V');
   ASSERT_EQ(CreateNamedView(State(), 0, longest), kSuccess);
   ASSERT_TRUE(document_.WriteRedlineFile());
   document_.Close();
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   ASSERT_EQ(State().namedViews.size(), 1u);
   EXPECT_EQ(State().namedViews[0].name, longest);
 }
@@ -381,7 +383,7 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
       },
   };
   for (const auto& breakView : breaks) {
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     View& tile = State().tiles.GetAt(0).view;
     const View loaded = tile;
     View broken = loaded;
@@ -399,7 +401,7 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
     document_.Close();
     file.replace(kTileStart, 130, TileRecord(broken));
     markupFolder_.Write("plan.rmf", file);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
     ASSERT_EQ(State().namedViews.size(), 1u);
     EXPECT_EQ(Markup().GetCount(), 1);
@@ -409,14 +411,15 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
 }
 
 TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().tiles.GetAt(0).view.height = 20;
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
   State().layers.GetAt(1).flags = LayerRecord::kFrozen;
   Markup().AddLine({0, 0}, {9, 9});
   document_.Close();
 
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii())));
   EXPECT_EQ(Markup().GetCount(), 1);
   EXPECT_EQ(State().namedViews.size(), 1u);
   EXPECT_TRUE(State().layers.GetAt(1).IsFrozen());
@@ -426,12 +429,13 @@ TEST_F(RedlineFile, KeepsItsMarkupWhenTheDrawingGainsATile) {
 }
 
 TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
-  const std::string whole = SaveOneLine();
+  std::string whole;
+  ASSERT_NO_FATAL_FAILURE(whole = SaveOneLine());
   const std::size_t markupEnd = whole.find("Layers");
   const std::size_t trailerStart = whole.find("HyperLink");  // which a file may go without
   for (std::size_t length = 1; length < whole.size(); ++length) {
     markupFolder_.Write("plan.rmf", whole.substr(0, length));
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     ASSERT_EQ(Markup().GetCount(), length >= markupEnd ? 1 : 0) << length;
     document_.Close();
     if (length == trailerStart) {
@@ -444,7 +448,7 @@ TEST_F(RedlineFile, CutAtAnyLengthIsKeptWhenItIsReplaced) {
 }
 
 TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddLine({0, 0}, {100, 100});
   AddLink("stored.html");
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 30, false});
@@ -454,7 +458,7 @@ TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
 
   // Settings and views alone are nothing new.
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetCount(), 0);
   settings_.ltscale = 3;
   State().tiles.GetAt(0).view.height = 3;
@@ -462,7 +466,7 @@ TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
   document_.Close();
   EXPECT_EQ(markupFolder_.Read("plan.rmf"), stored);
 
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
   Markup().AddBox({0, 0}, {9, 9});
   AddLink("new.html");
@@ -472,7 +476,7 @@ TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
   EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
 
   settings_.openWithRedline = true;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   ASSERT_EQ(Markup().GetCount(), 5);
   const int types[] = {101, 110, 105, 110, 103};
   for (int id = 0; id < 5; ++id) {
@@ -490,18 +494,18 @@ TEST_F(RedlineFile, ThatWasNotShownKeepsItsWorkAheadOfTheNew) {
 
 // While it holds none, the drawing shows its own named views, and they stay beside the new ones.
 TEST_F(RedlineFile, ThatWasNotShownAndHoldsNoNamedViewsTakesTheDrawingsOwnWithTheNewOnes) {
-  SaveOneLine();
+  ASSERT_NO_FATAL_FAILURE(SaveOneLine());
   DxfBuilder withAView = Plan();
   withAView.TableEntry("VIEW", "OWN", {{40, 4.0}, {10, Point3D{3, 5, 0}}, {41, 6.0}, {11, kZAxis}});
   const std::string path = drawings_.Write("plan.dxf", withAView.Ascii());
   settings_.openWithRedline = false;
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   ASSERT_EQ(State().namedViews.size(), 1u);
   State().namedViews.push_back({"HALL", State().tiles.GetAt(0).view, 40, false});
   document_.Close();
 
   settings_.openWithRedline = true;
-  Show(path);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
   EXPECT_EQ(Markup().GetCount(), 1);
   std::vector<std::string> names;
   for (const CNamedView& view : State().namedViews) {
@@ -511,7 +515,7 @@ TEST_F(RedlineFile, ThatWasNotShownAndHoldsNoNamedViewsTakesTheDrawingsOwnWithTh
 }
 
 TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesideIt) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   while (Markup().AddLine({0, 0}, {9, 9}) >= 0) {
   }
   ASSERT_EQ(Markup().GetCount(), INT16_MAX);
@@ -519,7 +523,7 @@ TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesi
   const std::string full = markupFolder_.Read("plan.rmf");
 
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddBox({0, 0}, {9, 9});
   EXPECT_FALSE(document_.WriteRedlineFile());
   document_.Close();
@@ -529,8 +533,9 @@ TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesi
 }
 
 TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
-  const std::string oneLine = SaveOneLine();
-  Show(plan_);
+  std::string oneLine;
+  ASSERT_NO_FATAL_FAILURE(oneLine = SaveOneLine());
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().ModifyLine(0, {5, 5}, {50, 50});
   document_.Close();
   const std::string theirs = markupFolder_.Read("plan.rmf");
@@ -538,7 +543,7 @@ TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
   for (const bool hadAFile : {false, true}) {
     std::filesystem::remove(markupFolder_.PathOf("plan.rmf"));
     if (hadAFile) markupFolder_.Write("plan.rmf", oneLine);
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     markupFolder_.Write("plan.rmf", theirs);
     document_.Close();
     EXPECT_EQ(markupFolder_.Read("plan.rmf"), theirs);
@@ -546,34 +551,36 @@ TEST_F(RedlineFile, ThatAnotherViewerSavedMeanwhileGivesWayOnlyToNewMarkup) {
   }
 
   markupFolder_.Write("plan.rmf", oneLine);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddBox({0, 0}, {9, 9});
   markupFolder_.Write("plan.rmf", theirs);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_EQ(Markup().GetType(1), 105);
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), theirs);
 }
 
 TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   State().tiles.GetAt(0).view.height = 3;
   settings_.openWithRedline = true;
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Ascii())));
   Markup().AddLine({0, 0}, {9, 9});
-  Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Layer("NEW").Ascii()));
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("plan.dxf", Plan().ActiveViewport({0, 0}, 1).Layer("NEW").Ascii())));
   EXPECT_EQ(Markup().GetCount(), 1);
 
   // A copy from an earlier day, whose markup the user has since deleted.
   setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.Path().c_str(), 1);
   ASSERT_TRUE(document_.WriteRedlineCopy());
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().DeleteAll();
   ASSERT_TRUE(document_.WriteRedlineCopy());
   State().namedViews.push_back({"DOOR", State().tiles.GetAt(0).view, 1, false});
   settings_.openWithRedline = false;
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   EXPECT_THAT(Files(), UnorderedElementsAre("plan.rmf", "plan.rmg"));
 
   document_.Close();
@@ -583,13 +590,14 @@ TEST_F(RedlineFile, LeavesABackupOnlyWhenWorkWouldBeLost) {
 
 TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
   constexpr std::uintmax_t kTooLongToRead = 100 << 20;
-  const std::string oneLine = SaveOneLine();
+  std::string oneLine;
+  ASSERT_NO_FATAL_FAILURE(oneLine = SaveOneLine());
   std::filesystem::resize_file(markupFolder_.PathOf("plan.rmf"), kTooLongToRead);
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   document_.Close();
   EXPECT_THAT(Files(), ElementsAre("plan.rmf"));
 
-  Show(plan_);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
   Markup().AddLine({0, 0}, {100, 100});
   document_.Close();
   EXPECT_EQ(std::filesystem::file_size(markupFolder_.PathOf("plan.rmf")), kTooLongToRead);
@@ -597,20 +605,21 @@ TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
 }
 
 TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {
-  SaveOneLine();
-  Show(drawings_.Write("plan.dxf2", Plan().Ascii()));
+  ASSERT_NO_FATAL_FAILURE(SaveOneLine());
+  ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write("plan.dxf2", Plan().Ascii())));
   EXPECT_EQ(backColor_.color, kWhite);
   EXPECT_EQ(settings_.ltscale, 1.0);
 }
 
 TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
-  const std::string earlier = SaveOneLine();
+  std::string earlier;
+  ASSERT_NO_FATAL_FAILURE(earlier = SaveOneLine());
   const std::string text(100, 'x');
   settings_.saveRedlineOnExit = false;
   for (const bool read : {true, false}) {
     markupFolder_.Write("plan.rmf", earlier);
     settings_.openWithRedline = read;
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     Markup().AddText({0, 0}, {9, 9}, text);
     rlim_t room = 0;
     for (; !(ScopedFullDisk(room), document_.WriteRedlineFile()); ++room) {
@@ -621,14 +630,14 @@ TEST_F(RedlineFile, StaysAsItWasWhereverAWriteFails) {
     EXPECT_EQ(markupFolder_.Read("plan.rmf").size(), room);
     // Also the line that was not shown.
     settings_.openWithRedline = true;
-    Show(plan_);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(Markup().GetCount(), 2) << read;
   }
 }
 
 TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
   const std::string drawing = Plan().Ascii();
-  Show(markupFolder_.Write("map", drawing));
+  ASSERT_NO_FATAL_FAILURE(Show(markupFolder_.Write("map", drawing)));
   EXPECT_FALSE(document_.WriteRedlineFile());
   document_.Open(plan_);
   document_.Close();
@@ -638,13 +647,13 @@ TEST_F(RedlineFile, IsNeverTheDrawingAndNotWrittenForAnUnreadOne) {
 
 TEST_F(RedlineFile, GoesWithADownloadOnly) {
   const std::string path = drawings_.Write("Kv1.tmp", Plan().Ascii());
-  Show(path, DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(Show(path, DrawingSource::kDownload));
   ASSERT_TRUE(document_.WriteRedlineFile());
   document_.Close();
   EXPECT_THAT(Files(), IsEmpty());
 
-  Show(path);
-  Show(path, DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(Show(path));
+  ASSERT_NO_FATAL_FAILURE(Show(path, DrawingSource::kDownload));
   document_.Close();
   EXPECT_THAT(Files(), ElementsAre("Kv1.rmp"));
 }
@@ -670,7 +679,7 @@ TEST_F(RedlineFile, RestoresTheStateOfRealDrawingsByteForByte) {
     const std::string written = markupFolder_.Read(name);
     ASSERT_FALSE(written.empty()) << path;
 
-    Show(path);
+    ASSERT_NO_FATAL_FAILURE(Show(path));
     EXPECT_EQ(Markup().GetCount(), 1) << path;
     std::filesystem::remove(markupFolder_.PathOf(name));
     ASSERT_TRUE(document_.WriteRedlineFile()) << path;
@@ -690,7 +699,7 @@ TEST_F(RedlineFile, HasItsCopyInAFolderOfItsOwnUnlessAFolderIsNamedForCopies) {
       {"hall.dwg", "hall.rmg"},  // the name of its redline file
   };
   for (const auto& [drawing, copy] : names) {
-    Show(drawings_.Write(drawing, Plan().Ascii()));
+    ASSERT_NO_FATAL_FAILURE(Show(drawings_.Write(drawing, Plan().Ascii())));
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineCopy()) << drawing;
     EXPECT_THAT(markupFolder_.Read("Saved/" + std::string(copy)),
@@ -705,7 +714,8 @@ TEST_F(RedlineFile, HasItsCopyInAFolderOfItsOwnUnlessAFolderIsNamedForCopies) {
 TEST_F(RedlineFile, AndItsCopyGetTheirFoldersMade) {
   setenv("KORVO_RMGDIR", markupFolder_.PathOf("own\\").c_str(), 1);
   setenv("KORVOFARLOOK32_RMGSAVEDIR", markupFolder_.PathOf("to/send").c_str(), 1);
-  Show(drawings_.Write("Kv1.tmp", Plan().Ascii()), DrawingSource::kDownload);
+  ASSERT_NO_FATAL_FAILURE(
+      Show(drawings_.Write("Kv1.tmp", Plan().Ascii()), DrawingSource::kDownload));
   ASSERT_TRUE(document_.WriteRedlineFile());
   ASSERT_TRUE(document_.WriteRedlineCopy());
   EXPECT_THAT(markupFolder_.Read("own/Kv1.rmp"), testing::HasSubstr("Ver3.0plan.dxf"));

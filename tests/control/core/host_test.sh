@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# usage: host_test.sh KORVO-HOST
-# The host saves a picture of the asked size, and says in one line what it cannot read.
+# usage: host_test.sh WINE... KORVO-HOST
+# The host saves a picture of the asked size, and says in one line what it cannot read. WINE is the
+# command that runs it, scripts/wine with its options.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-program=$1
+wine=("${@:1:$#-1}")
+program=${!#}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 set -x
 
 host() {
-  "$root/scripts/wine" "$program" "$@" >"$work/output" 2>&1
+  "${wine[@]}" "$program" "$@" >"$work/output" 2>&1
 }
 
 host --png "Z:$work/plan.png" --size 640x258 --extents "Z:$root/samples/floor_plan.dxf"

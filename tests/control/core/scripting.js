@@ -54,7 +54,17 @@ function checkExtremes(where) {
   }
 }
 
-var korvo = new ActiveXObject("KORVO50.KorvoCtrl.1");
+// A script that stops at an error says nothing, so one without the control says so itself.
+function newControl() {
+  try {
+    return new ActiveXObject("KORVO50.KorvoCtrl.1");
+  } catch (error) {
+    WScript.Echo("Cannot create KORVO50.KorvoCtrl.1 (" + error.message + ")");
+    WScript.Quit(1);
+  }
+}
+
+var korvo = newControl();
 korvo.SaveRedlineOnExit = false;
 korvo.OpenWithRedline = 0;
 checkExtremes("without a drawing: ");

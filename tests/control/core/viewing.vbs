@@ -176,10 +176,20 @@ Sub CheckMeasuringAndModes()
   Expect "SetActiveVPort on the paper", korvo.SetActiveVPort(0), -212
 End Sub
 
+' A script that stops at an error says nothing, so one without the control says so itself.
+Function NewControl()
+  On Error Resume Next
+  Set NewControl = CreateObject("KORVO50.KorvoCtrl.1")
+  If Err Then
+    WScript.Echo "Cannot create KORVO50.KorvoCtrl.1 (" & Err.Description & ")"
+    WScript.Quit 1
+  End If
+End Function
+
 Set files = CreateObject("Scripting.FileSystemObject")
 path = files.BuildPath(files.GetSpecialFolder(2).Path, files.GetTempName() & ".dxf")
 WriteDrawing
-Set korvo = CreateObject("KORVO50.KorvoCtrl.1")
+Set korvo = NewControl()
 korvo.SaveRedlineOnExit = False
 CheckExtremes "without a drawing: "
 CheckOpening

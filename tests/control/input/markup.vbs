@@ -10,8 +10,18 @@ Sub Check(what, actual, expected)
   End If
 End Sub
 
+' A script that stops at an error says nothing, so one without the control says so itself.
+Function NewControl()
+  On Error Resume Next
+  Set NewControl = CreateObject("KORVO50.KorvoCtrl.1")
+  If Err Then
+    WScript.Echo "Cannot create KORVO50.KorvoCtrl.1 (" & Err.Description & ")"
+    WScript.Quit 1
+  End If
+End Function
+
 Sub OpenDrawing
-  Set korvo = CreateObject("KORVO50.KorvoCtrl.1")
+  Set korvo = NewControl()
   korvo.SaveRedlineOnExit = False
   Check "AddRedLine without a drawing", korvo.AddRedLine(0, 0, 9, 9), -123
   korvo.DrawingName = drawing

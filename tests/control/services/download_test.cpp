@@ -76,7 +76,8 @@ class DownloadTest : public UserTest {
 
   void Ask() { host_.Put(L"DrawingName", server_.Url("/plan.dxf")); }
 
-  // Leaves a download waiting for all but its first piece.
+  // Leaves a download waiting for all but its first piece. A test cannot go on where it fails, so
+  // each call is wrapped in ASSERT_NO_FATAL_FAILURE.
   void Begin(std::string_view status = "200 OK") {
     Ask();
     server_.TakeRequest(host_);
@@ -107,7 +108,7 @@ class DownloadTest : public UserTest {
 };
 
 TEST_F(DownloadTest, ADrawingThatComesInPiecesReplacesTheShownOneWhenItIsWhole) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   EXPECT_THAT(TempFiles(), ElementsAre(testing::StartsWith("Kv")));
   server_.Send(drawing_.substr(kPiece, kPiece));
   const std::string file = temp_.PathOf(TempFiles().at(0));
@@ -139,17 +140,17 @@ TEST_F(DownloadTest, AnEmptyFileIsCompleteAndLeavesNoDrawing) {
 }
 
 TEST_F(DownloadTest, AnErrorPageIsNotOpenedEvenIfItIsADrawing) {
-  Begin("404 Not Found");
+  ASSERT_NO_FATAL_FAILURE(Begin("404 Not Found"));
   SendRest();
   ExpectGivenUp();
 }
 
 TEST_F(DownloadTest, OneThatIsCutOffIsNotOpenedAndDoesNotSpoilTheNext) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   server_.HangUp();
   ExpectGivenUp();
 
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   SendRest();
   EXPECT_TRUE(Arrives(host_));
 }
@@ -166,13 +167,13 @@ TEST_F(DownloadTest, OneOfUnknownLengthArrives) {
 }
 
 TEST_F(DownloadTest, NamingAnotherDrawingGivesItUp) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   host_.Put(L"DrawingName", plan_);
   EXPECT_THAT(TempFiles(), IsEmpty());
   SendRest();
   ExpectGivenUp();
 
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   host_.Put(L"DrawingName", server_.Url("/other.dxf"));
   EXPECT_THAT(TempFiles(), IsEmpty());
   EXPECT_EQ(server_.Serve(host_, drawing_), "/other.dxf");
@@ -180,7 +181,7 @@ TEST_F(DownloadTest, NamingAnotherDrawingGivesItUp) {
 }
 
 TEST_F(DownloadTest, ReleasingTheControlGivesItUp) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   host_.Release();
   EXPECT_THAT(TempFiles(), IsEmpty());
   SendRest();
@@ -256,7 +257,7 @@ TEST_F(DownloadTest, AFileNamedWithSlashesIsReadFromACopy) {
 TEST_F(DownloadTest, TheShownDrawingKeepsItsMarkupAndADownloadLeavesNone) {
   host_.Put(L"SaveRedlineOnExit", true);
   host_.Call(L"AddRedText", {20, 20, 200, 60, "Check the post"});
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   EXPECT_FALSE(host_.Get<bool>(L"SaveRedlineOnExit"));
   SendRest();
   ASSERT_TRUE(Arrives(host_));
