@@ -11,6 +11,7 @@
 #include "control/ole/control.h"
 #include "control/services/download.h"
 #include "document/drawing_doc.h"
+#include "platform/file.h"
 
 namespace korvo {
 
