@@ -11,6 +11,7 @@
 #include "control/ole/control.h"
 #include "control/services/download.h"
 #include "document/drawing_doc.h"
+#include "platform/file.h"
 
 namespace korvo {
 
@@ -62,6 +63,9 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
 
   // Sets DrawingName to a path that is never taken for a URL, and asks for a paint.
   void ShowLocalDrawing(std::string path);
+  // Sets DrawingName, reads or fetches what it names as a change of the property does, and asks for
+  // a paint.
+  void ShowDrawing(std::string name);
   // Fetches what DrawingName names. The drawing that is shown stays until that has arrived.
   void StartDownload();
   // For work that cannot wait for the next paint.
@@ -120,14 +124,20 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   struct PendingDrawing {
     std::string name;
     std::unique_ptr<CTempFile> download{};  // the file of that name, if it was fetched
+    std::optional<FileStamp> unreadable{};  // the file as it was when it could not be read
+
+    // Reading a file again that has not changed since comes to nothing, and may take long.
+    bool MayRead() const { return !unreadable || *unreadable != StampOf(name); }
   };
 
   // Painting
 
   // Names the file that the next paint opens; an empty name withdraws it. One that cannot be
-  // read stays pending, and every paint tries it again. Ends the mouse mode.
+  // read stays pending, and a paint tries it again once it has changed. Ends the mouse mode.
   void SetPendingName(std::string name);
-  bool CanOpenPending() const { return pending_ && !IsModal() && !drawRunning_; }
+  bool CanOpenPending() const {
+    return pending_ && pending_->MayRead() && !IsModal() && !drawRunning_;
+  }
   void OpenAndDraw(HDC dc, const RECT& target);
   void DrawDocument(HDC dc, const RECT& target);
   RECT TargetRect(const RECT& bounds) const;
@@ -143,6 +153,8 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
 
   static std::vector<DispatchEntry> PropertyEntries();
   void OnDrawingNameChanged();
+  DrawingNameKind KindOfDrawingName() const;
+  void FollowDrawingName();
   template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
   void OnCaptionChanged();
   void OnDrawingModeChanged();

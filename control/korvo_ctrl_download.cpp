@@ -8,7 +8,12 @@ namespace korvo {
 
 void CKorvoCtrl::OnCreate() {
   // A container may take the window away and give a new one any number of times.
-  if (!download_.IsUnderWayOrComplete() && IsRemoteName(properties_.drawingName)) StartDownload();
+  if (download_.IsUnderWayOrComplete()) return;
+  if (KindOfDrawingName() == DrawingNameKind::kDownload) StartDownload();
+}
+
+DrawingNameKind CKorvoCtrl::KindOfDrawingName() const {
+  return korvo::KindOfDrawingName(properties_.drawingName, IsBesidePage(GetClientSite().Get()));
 }
 
 void CKorvoCtrl::StartDownload() {

@@ -60,6 +60,7 @@ RECT CKorvoCtrl::TargetRect(const RECT& bounds) const {
 void CKorvoCtrl::OpenAndDraw(HDC dc, const RECT& target) {
   // Taken out, for the host may name yet another drawing while this one is read.
   PendingDrawing opened = *std::exchange(pending_, std::nullopt);
+  const FileStamp stamp = StampOf(opened.name);
   const bool hadDrawing = Drawing() != nullptr;
   document_.Open(opened.name,
                  opened.download ? DrawingSource::kDownload : DrawingSource::kLocalFile);
@@ -72,7 +73,8 @@ void CKorvoCtrl::OpenAndDraw(HDC dc, const RECT& target) {
     properties_.drawingMode = static_cast<short>(document_.DrawingMode());
     properties_.qtextMode = drawing->State().qtextMode;
   } else if (!pending_ && !opened.download) {
-    // A file may be readable by the next paint; a download will be no better.
+    // A file may be readable once it has changed; a download will be no better.
+    opened.unreadable = stamp;
     pending_ = std::move(opened);
   }
 
@@ -109,6 +111,7 @@ ResultCode CKorvoCtrl::ReDraw() {
     InvalidateControl();
     return kSuccess;
   }
+  if (!pending_->MayRead()) return kErrorGeneral;
   if (!CanOpenPending()) {
     openDeferred_ = true;
     return kErrorGeneral;

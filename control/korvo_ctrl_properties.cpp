@@ -85,13 +85,26 @@ void CKorvoCtrl::DoPropExchange(CPropExchange& exchange) {
   if (properties_.drawingName.empty()) return;
   SetPendingName(properties_.drawingName);
   // Without a window, a download waits for OnCreate.
-  if (Window() != nullptr && IsRemoteName(properties_.drawingName)) StartDownload();
+  const bool isDownload = KindOfDrawingName() == DrawingNameKind::kDownload;
+  if (Window() != nullptr && isDownload) StartDownload();
   InvalidateControl();
 }
 
 void CKorvoCtrl::OnDrawingNameChanged() {
   SetModifiedFlag();
-  if (IsRemoteName(properties_.drawingName)) return StartDownload();
+  FollowDrawingName();
+}
+
+void CKorvoCtrl::ShowDrawing(std::string name) {
+  properties_.drawingName = std::move(name);
+  FollowDrawingName();
+  InvalidateControl();
+}
+
+// A name that is refused waits like a file that cannot be read, which shows the logo; the file
+// layer opens no device.
+void CKorvoCtrl::FollowDrawingName() {
+  if (KindOfDrawingName() == DrawingNameKind::kDownload) return StartDownload();
   download_.Cancel();
   SetPendingName(properties_.drawingName);
 }

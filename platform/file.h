@@ -41,6 +41,18 @@ class CFile {
 
 // Whether anything has that name, readable or not.
 bool FileExists(const std::string& path);
+
+// What tells one content of a file from another without reading it.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t length = 0;
+  std::int64_t writeTime = 0;  // in the system's own units
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+// Of a file on a disk; for anything else, as for a name that names nothing.
+FileStamp StampOf(const std::string& path);
 // Whether both exist and are one file, however they are spelt.
 bool IsSameFile(const std::string& path, const std::string& otherPath);
 bool RemoveFile(const std::string& path);

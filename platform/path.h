@@ -24,4 +24,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // Whether the path starts with a drive or a separator.
 bool IsAbsolutePath(std::string_view path);
 
+// Whether Windows takes the path for a device, which may never end or never answer: a name in the
+// device namespace (\\.\, or \\?\ followed by neither a drive nor a share), or one whose last
+// part is CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$ or CONOUT$, in any case, with any
+// extension or a colon after it.
+bool IsDeviceName(std::string_view path);
+
 }  // namespace korvo

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace korvo {
-namespace {
-
-constexpr char kDosEndOfFile = '\x1A';
-
-}  // namespace
 
 bool CBufferedFile::Open(const std::string& path) {
   Close();

@@ -19,6 +19,8 @@ class CBufferedFile {
  public:
   static constexpr std::size_t kWindowSize = 20480;
   static constexpr std::size_t kMaxTextLength = 65535;
+  // Ends the text of a file that DOS wrote.
+  static constexpr char kDosEndOfFile = '\x1A';
 
   bool Open(const std::string& path);
   void Close();

@@ -7,6 +7,7 @@
 
 #include "control/ole/guard.h"
 #include "control/ole/module.h"
+#include "platform/path.h"
 #include "platform/win32/com/com_object.h"
 #include "platform/win32/com/service.h"
 #include "platform/win32/com/variant.h"
@@ -46,13 +47,27 @@ HRESULT BindDirectly(const std::string& name, IBindStatusCallback* callback,
   return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, stream.PutVoid());
 }
 
+constexpr std::string_view kSchemeCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.";
+constexpr std::size_t kSchemeLetters = 52;
+
+// A scheme is a letter and then letters, digits, '+', '-' or '.', before a colon. A single letter
+// is a drive.
+bool HasUrlScheme(std::string_view name) {
+  const std::string_view scheme = name.substr(0, name.find(':'));
+  if (scheme.size() < 2 || scheme.size() == name.size()) return false;
+  return kSchemeCharacters.find(scheme[0]) < kSchemeLetters &&
+         scheme.find_first_not_of(kSchemeCharacters) == std::string_view::npos;
+}
+
 }  // namespace
 
 // One download. The moniker holds it for as long as it likes, so it can outlive its listener.
 class CDrawingPathProperty::CTransfer final
     : public ComObject<IBindStatusCallback, IHttpNegotiate> {
  public:
-  explicit CTransfer(Listener& listener) : listener_(&listener) {}
+  CTransfer(Listener& listener, std::uint64_t sizeLimit)
+      : listener_(&listener), sizeLimit_(sizeLimit) {}
 
   void Run(const std::string& name, IOleClientSite* site);
   void Abandon();
@@ -84,6 +99,7 @@ class CDrawingPathProperty::CTransfer final
 
   ModuleLock lock_;
   Listener* listener_;  // null once the transfer is over, in either way
+  const std::uint64_t sizeLimit_;
   bool abandoned_ = false;
   ComPtr<IBinding> binding_;
   std::unique_ptr<CTempFile> file_;
@@ -178,6 +194,7 @@ bool CDrawingPathProperty::CTransfer::Store(IStream& stream) {
     ULONG length = 0;
     const HRESULT status = stream.Read(block, kBlockSize, &length);
     if (FAILED(status) && status != E_PENDING) return false;
+    if (received_ + length > sizeLimit_) return false;
     if (!file_ || !file_->Write({block, length})) return false;
     received_ += length;
     if (status != S_OK || length == 0) return true;
@@ -193,18 +210,27 @@ void CDrawingPathProperty::CTransfer::Finish(HRESULT result) {
   std::exchange(listener_, nullptr)->OnDownloadComplete(std::move(file_));
 }
 
-bool IsRemoteName(const std::string& name) {
-  return name.find('/') != std::string::npos || !CFile::Open(name);
+DrawingNameKind KindOfDrawingName(std::string_view name, bool besidePage) {
+  if (IsDeviceName(name)) return DrawingNameKind::kRefused;
+  if (name.empty()) return DrawingNameKind::kFile;
+  const bool isUrl = HasUrlScheme(name) || name.find('/') != std::string_view::npos ||
+                     (besidePage && !StampOf(std::string(name)).exists);
+  return isUrl ? DrawingNameKind::kDownload : DrawingNameKind::kFile;
 }
 
-CDrawingPathProperty::CDrawingPathProperty(Listener& listener) : listener_(listener) {}
+bool IsBesidePage(IOleClientSite* site) {
+  return static_cast<bool>(QueryService<IBindHost>(site, IID_IBindHost));
+}
+
+CDrawingPathProperty::CDrawingPathProperty(Listener& listener, std::uint64_t sizeLimit)
+    : listener_(listener), sizeLimit_(sizeLimit) {}
 
 CDrawingPathProperty::~CDrawingPathProperty() {
   Cancel();
 }
 
 void CDrawingPathProperty::Start(const std::string& name, IOleClientSite* site) {
-  const auto transfer = MakeComObject<CTransfer>(listener_);
+  const auto transfer = MakeComObject<CTransfer>(listener_, sizeLimit_);
   if (const auto before = std::exchange(transfer_, transfer)) before->Abandon();
   if (name.empty() || name.size() > kLongestUrl) return transfer->Abandon();
   transfer->Run(name, site);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "control/services/temp_file.h"
 #include "platform/win32/com/com_ptr.h"
@@ -12,8 +14,23 @@ namespace korvo {
 // The system's URL functions have buffers of this size, and not all of them check.
 inline constexpr std::size_t kLongestUrl = 2083;
 
-// Whether a drawing's name is a URL, absolute or relative. A file that cannot be opened may be one.
-bool IsRemoteName(const std::string& name);
+// A download that passes this size is given up: a server, or a device behind a URL, may send
+// without end.
+inline constexpr std::uint64_t kLargestDownload = std::uint64_t{1} << 30;
+
+// What the control does with a drawing's name.
+enum class DrawingNameKind {
+  kFile,      // reads it from the disk; an empty name names no drawing
+  kDownload,  // fetches it
+  kRefused,   // reads nothing: a device, which may never end or never answer, as a file or a URL
+};
+
+// A URL is a name with a scheme or a slash, which is relative to the host's page; `besidePage`
+// when there is one, and then any name that is no file on the disk is relative to it too.
+DrawingNameKind KindOfDrawingName(std::string_view name, bool besidePage);
+
+// Whether the container behind `site`, which may be null, resolves names as a page does.
+bool IsBesidePage(IOleClientSite* site);
 
 // Fetches one drawing at a time through a URL moniker, whose calls come by way of this thread's
 // message queue. A download that fails or is given up reports nothing and leaves nothing behind.
@@ -30,7 +47,7 @@ class CDrawingPathProperty {
     ~Listener() = default;
   };
 
-  explicit CDrawingPathProperty(Listener& listener);
+  explicit CDrawingPathProperty(Listener& listener, std::uint64_t sizeLimit = kLargestDownload);
   ~CDrawingPathProperty();
   CDrawingPathProperty(const CDrawingPathProperty&) = delete;
   CDrawingPathProperty& operator=(const CDrawingPathProperty&) = delete;
@@ -47,6 +64,7 @@ class CDrawingPathProperty {
   class CTransfer;
 
   Listener& listener_;
+  const std::uint64_t sizeLimit_;
   ComPtr<CTransfer> transfer_;
 };
 

@@ -32,8 +32,7 @@ bool HostNavigates(CKorvoCtrl& control) {
 
 void NavigateHyperlink(CKorvoCtrl& control, const std::string& target) {
   if (!NamesDrawing(target)) return NavigateHost(control, target);
-  control.Properties().drawingName = target;
-  control.StartDownload();
+  control.ShowDrawing(target);
 }
 
 void OnHyperlinkGoBack(CKorvoCtrl& control) {

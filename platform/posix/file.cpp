@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/path.h"
 #include "platform/text.h"
 
 namespace korvo {
@@ -44,6 +45,7 @@ fs::path NativePath(std::string path) {
 
 // O_NONBLOCK keeps the open of a pipe from waiting for its other end.
 int OpenRegularFile(const std::string& path, int flags) {
+  if (IsDeviceName(path)) return -1;
   const int descriptor = open(NativePath(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) return -1;
   struct stat status {};
@@ -101,6 +103,17 @@ bool CFile::Flush() {
 
 bool FileExists(const std::string& path) {
   return Exists(NativePath(path));
+}
+
+FileStamp StampOf(const std::string& path) {
+  struct stat status {};
+  if (IsDeviceName(path) || stat(NativePath(path).c_str(), &status) != 0) return {};
+  if (!S_ISREG(status.st_mode)) return {};
+  const std::int64_t nanoseconds =
+      status.st_mtim.tv_sec * std::int64_t{1000000000} + status.st_mtim.tv_nsec;
+  return {.exists = true,
+          .length = static_cast<std::uint64_t>(status.st_size),
+          .writeTime = nanoseconds};
 }
 
 bool IsSameFile(const std::string& path, const std::string& otherPath) {

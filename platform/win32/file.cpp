@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/path.h"
 #include "platform/win32/windows.h"
 
 namespace korvo {
@@ -10,12 +11,18 @@ namespace {
 
 constexpr std::size_t kMaxTransfer = 1 << 24;
 
+std::uint64_t Combine(DWORD high, DWORD low) {
+  return (std::uint64_t{high} << 32) | low;
+}
+
 HANDLE AsHandle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
 }
 
-// Null on failure. A drawing can name any path, and reading "CON" or a pipe would never return.
+// Null on failure. A drawing can name any path, and reading "CON" or a pipe would never return; a
+// device is not even opened, for that alone may wait or change its settings.
 HANDLE OpenDiskFile(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+  if (IsDeviceName(path)) return nullptr;
   const HANDLE handle = CreateFileA(path.c_str(), access, sharing, nullptr, disposition,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
@@ -92,6 +99,18 @@ bool CFile::Flush() {
 
 bool FileExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+FileStamp StampOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (IsDeviceName(path) || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    return {};
+  }
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {};
+  return {.exists = true,
+          .length = Combine(data.nFileSizeHigh, data.nFileSizeLow),
+          .writeTime = static_cast<std::int64_t>(
+              Combine(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
 }
 
 bool IsSameFile(const std::string& path, const std::string& otherPath) {

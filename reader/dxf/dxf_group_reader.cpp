@@ -1,5 +1,6 @@
 #include "reader/dxf/dxf_group_reader.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace korvo {
@@ -53,6 +54,16 @@ std::optional<int> ParseCode(std::string_view line) {
   return static_cast<std::uint16_t>(code);
 }
 
+// Whether the bytes may begin an ASCII file: printable characters of any code page, tabs, line ends
+// and the Ctrl-Z that DOS ends a text with.
+bool IsText(std::string_view head) {
+  return std::ranges::none_of(head, [](char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    const bool isSpace = code >= '\t' && code <= '\r';
+    return code < ' ' && !isSpace && letter != CBufferedFile::kDosEndOfFile;
+  });
+}
+
 }  // namespace
 
 ReaderError CDxfGroupReader::Start() {
@@ -60,6 +71,12 @@ ReaderError CDxfGroupReader::Start() {
   form_ = Form::kAscii;
   const std::string_view head = AsText(file_.ReadAt(0, kSentinelSearchSize));
   const bool isBinary = head.substr(0, head.find('\0')).find(kBinarySentinel) != head.npos;
+  // Anything may precede the first section of an ASCII file, so it is looked for as far as the
+  // file goes; a file that does not start as text is not read through.
+  if (!isBinary && !IsText(head)) {
+    End();
+    return ReaderError::kNotADrawing;
+  }
   const std::size_t textStart = head.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   file_.Seek(isBinary ? kBinaryGroupsStart : textStart);
   if (isBinary) {

@@ -31,6 +31,31 @@ TEST(File, FoldersAndDevicesAreNotOpened) {
   }
 }
 
+#ifndef _WIN32
+// Here a folder can hold files of these names, and Windows would open the device in their place.
+TEST(File, DeviceNamesAreNotOpenedEvenWhereAFileHasThem) {
+  const test::TempFolder folder;
+  const std::string path = folder.Write("com1.dwg", "AC1009");
+  EXPECT_EQ(CFile::Open(path), nullptr);
+  EXPECT_EQ(CFile::Create(folder.PathOf("aux")), nullptr);
+  EXPECT_EQ(StampOf(path), FileStamp{});
+}
+#endif
+
+TEST(File, StampChangesWithTheContents) {
+  const test::TempFolder folder;
+  EXPECT_EQ(StampOf(folder.PathOf("plan.dxf")), FileStamp{});
+  EXPECT_EQ(StampOf(folder.Path()), FileStamp{});
+
+  const std::string path = folder.Write("plan.dxf", "0");
+  const FileStamp written = StampOf(path);
+  EXPECT_TRUE(written.exists);
+  EXPECT_EQ(written.length, 1U);
+  EXPECT_EQ(StampOf(path), written);
+  folder.Write("plan.dxf", "00");
+  EXPECT_NE(StampOf(path), written);
+}
+
 TEST(File, IsWrittenWholeOrNotAtAll) {
   const test::TempFolder folder;
   folder.Write("notes.new", "somebody else's");

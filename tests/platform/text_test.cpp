@@ -40,5 +40,33 @@ TEST(Path, SplitsAtTheLastSeparatorAndTheLastDot) {
   }
 }
 
+TEST(Path, DeviceNamesAreToldFromFileNames) {
+  const std::pair<const char*, bool> cases[] = {
+      {"COM1", true},
+      {"aux", true},
+      {"COM1:", true},
+      {"C:\\temp\\com1.dwg", true},
+      {"C:\\temp\\Lpt9 .tar.gz", true},
+      {"dir/nul.dxf", true},
+      {"C:con", true},
+      {"http://server/prn.dwg", true},
+      {"\\\\.\\COM1", true},
+      {"//./pipe/drawings", true},
+      {"\\\\?\\GLOBALROOT\\Device\\Null", true},
+      {"CONOUT$", true},
+      {"\\\\?\\C:\\plans\\plan.dwg", false},
+      {"\\\\?\\UNC\\server\\plans\\plan.dwg", false},
+      {"\\\\server\\plans\\plan.dwg", false},
+      {"C:\\con\\plan.dwg", false},
+      {"COM10", false},
+      {"console.dwg", false},
+      {"com1x.dwg", false},
+      {"", false},
+  };
+  for (const auto& [path, isDevice] : cases) {
+    EXPECT_EQ(IsDeviceName(path), isDevice) << path;
+  }
+}
+
 }  // namespace
 }  // namespace korvo

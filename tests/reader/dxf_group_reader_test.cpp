@@ -53,6 +53,10 @@ TEST_F(DxfGroupReaderTest, TheFirstSectionMustBeTheHeader) {
       {"2\nHEADER\n" + kAsciiStart, ReaderError::kNotADrawing},
       {"", ReaderError::kNotADrawing},
       {"AutoCAD Binary DXF\r\n", ReaderError::kWrongVersion},
+      {"999\n\tcodepage \xE9\f\v\n" + kAsciiStart + "0\nEOF\n\x1A\x1A", ReaderError::kNone},
+      // What does not start as text is not looked through for a section.
+      {std::string(1000, '\0') + kAsciiStart, ReaderError::kNotADrawing},
+      {"\x89PNG\r\n\x1A\n" + std::string(4, '\0') + kAsciiStart, ReaderError::kNotADrawing},
   };
   for (const auto& [contents, expected] : cases) {
     EXPECT_EQ(Start(contents), expected) << contents;

@@ -146,15 +146,24 @@ TEST_F(Dispatch, EveryMethodSurvivesExtremeArgumentsWithAndWithoutADrawing) {
   }
 }
 
-TEST_F(Dispatch, ANameOfAnyLengthOrKindLeavesTheDrawingThatIsShown) {
-  OpenPlate();
-  for (const std::string start :
-       {"", "C:\\", "\\\\server\\", "file:///", "http://127.0.0.1:1/", "://"}) {
+// A download that fails leaves the drawing that is shown; a file that cannot be read, the logo.
+TEST_F(Dispatch, ANameOfAnyLengthOrKindThatLeadsNowhereIsGivenUp) {
+  const std::pair<std::string, bool> starts[] = {
+      {"", false},
+      {"C:\\", false},
+      {"\\\\server\\", false},
+      {"file:///", true},
+      {"http://127.0.0.1:1/", true},
+      {"://", true},
+  };
+  for (const auto& [start, isUrl] : starts) {
     for (const std::size_t length : {0, 300, 2070, 70000}) {
-      EXPECT_EQ(host.Open(start + std::string(length, 'x') + ".dxf"), 0) << start << length;
+      OpenPlate();
+      EXPECT_EQ(host.Open(start + std::string(length, 'x') + ".dxf"), isUrl ? 0 : -123)
+          << start << length;
+      EXPECT_EQ(host.Repaint().At(200, 150) == kRed, isUrl) << start << length;
     }
   }
-  EXPECT_EQ(host.Repaint().At(200, 150), kRed);
 }
 
 TEST_F(Dispatch, PaintsWithAnyLinetypeScale) {

@@ -52,16 +52,36 @@ TEST_F(Painting, APaintOfACornerOpensTheNewDrawingAndTheRestFollows) {
   EXPECT_EQ(host.Screenshot().At(200, 150), kBlue);
 }
 
-TEST_F(Painting, AnUnreadableFileShowsTheLogoAndIsTriedAgain) {
+// When the system last saw the file written; null to read it, else to set it.
+void WriteTime(const std::string& path, FILETIME* read, const FILETIME* write) {
+  const HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(read ? GetFileTime(file, nullptr, nullptr, read)
+                   : SetFileTime(file, nullptr, nullptr, write));
+  CloseHandle(file);
+}
+
+TEST_F(Painting, AnUnreadableFileShowsTheLogoAndIsTriedAgainOnceItHasChanged) {
   ControlHost host;
   const CPicture logo = host.Repaint();
   ASSERT_EQ(host.Open(red), 0);
 
-  EXPECT_EQ(host.Open(folder.Write("plan.dxf", "not a drawing")), -123);
+  const std::string drawing = Plate(kBlueIndex).Ascii();
+  const std::string plan = folder.Write("plan.dxf", std::string(drawing.size(), '-'));
+  EXPECT_EQ(host.Open(plan), -123);
   EXPECT_TRUE(host.Screenshot() == logo);
   EXPECT_EQ(host.Call(L"GetLayerCount"), -123);
 
-  folder.Write("plan.dxf", Plate(kBlueIndex).Ascii());
+  // A file of the same length that claims to be as old is taken to be the same.
+  FILETIME written{};
+  WriteTime(plan, &written, nullptr);
+  folder.Write("plan.dxf", drawing);
+  WriteTime(plan, nullptr, &written);
+  EXPECT_EQ(host.Call(L"ReDraw"), -123);
+  EXPECT_TRUE(host.Repaint() == logo);
+
+  folder.Write("plan.dxf", drawing);
   EXPECT_EQ(host.Repaint().At(200, 150), kBlue);
 }
 

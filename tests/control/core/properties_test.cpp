@@ -127,6 +127,24 @@ TEST_F(Persistence, AStreamCutAnywhereIsRefused) {
   }
 }
 
+TEST(Properties, ADeviceNamedAsADrawingIsNeitherReadNorFetched) {
+  const TempFolder folder;
+  const std::string plate = folder.Write("plate.dxf", Plate(kRedIndex).Ascii());
+  const char* const devices[] = {
+      "C:\\temp\\com1.dwg", "AUX", "COM1:", "\\\\.\\COM1", "file:///C:/temp/lpt1.dxf", "nul.dxf",
+  };
+  for (const bool windowed : {true, false}) {
+    ControlHost host({.activate = windowed});
+    for (const char* const name : devices) {
+      ASSERT_EQ(host.Open(plate), 0);
+      host.Put(L"DrawingName", name);
+      EXPECT_EQ(host.Call(L"ReDraw"), -123) << name;
+      EXPECT_EQ(host.Call(L"GetLayerCount"), -123) << name;
+      EXPECT_EQ(host.Get<long>(L"ReadyState"), READYSTATE_LOADED) << name;
+    }
+  }
+}
+
 TEST(Properties, ReadyStateFollowsLoadingAndCannotBeSet) {
   ControlHost host({.activate = false, .load = [](IOleObject&) {}});
   EXPECT_EQ(host.Get<long>(L"ReadyState"), 1);

@@ -39,6 +39,15 @@ Sub WriteDrawing()
   file.Close
 End Sub
 
+' A device is neither read nor fetched, so the answer comes at once.
+Sub CheckDevices()
+  Dim name
+  For Each name In Array("C:\temp\com1.dwg", "AUX")
+    korvo.DrawingName = name
+    Expect "ReDraw of " & name, korvo.ReDraw(), -123
+  Next
+End Sub
+
 Sub CheckOpening()
   Dim version
   Expect "GetLayerCount without a drawing", korvo.GetLayerCount(), -123
@@ -192,6 +201,7 @@ WriteDrawing
 Set korvo = NewControl()
 korvo.SaveRedlineOnExit = False
 CheckExtremes "without a drawing: "
+CheckDevices
 CheckOpening
 CheckZooms
 CheckViews

@@ -249,6 +249,51 @@ TEST_F(MarkupTest, ALinkTakesAsLongATargetAsTheRedlineFileCanKeep) {
   EXPECT_TRUE(folder_.Read("plan.rmf").ends_with(target));
 }
 
+// A host that makes the control's window before it names a drawing, and leaves SaveRedlineOnExit
+// as the control starts.
+class WindowFirstTest : public UserTest {
+ protected:
+  WindowFirstTest()
+      : UserTest({.load = [](IOleObject& control) {
+          Query<IPersistStreamInit>(&control)->InitNew();
+          DispatchClient(Query<IDispatch>(&control)).Put(L"SaveRedlineOnExit", true);
+        }}) {}
+
+  void DrawLine() {
+    Choose(ID_REDLINE_LINE);
+    Click({120, 180});
+    DoubleClick({160, 210});
+    PutToolDown();
+  }
+
+  static long MarkupKeptFor(const std::string& drawing) {
+    ControlHost reader;
+    reader.Put(L"OpenWithRedline", true);
+    reader.Open(drawing);
+    return reader.Call(L"GetRedlineCount");
+  }
+};
+
+TEST_F(WindowFirstTest, MarkupDrawnWithTheMouseIsSavedWhenItsDrawingIsClosed) {
+  EXPECT_TRUE(host_.Get<bool>(L"SaveRedlineOnExit"));
+  DrawLine();
+  const std::string other = folder_.Write("other.dxf", Plan().Ascii());
+  host_.Open(other);
+  EXPECT_EQ(MarkupKeptFor(plan_), 1);
+
+  const std::string next = folder_.Write("next.dxf", Plan().Ascii());
+  AddLink(next);
+  Click({100, 40});
+  ASSERT_EQ(host_.Get<std::string>(L"DrawingName"), next);
+  EXPECT_EQ(host_.Call(L"ReDraw"), 0);
+  EXPECT_EQ(MarkupKeptFor(other), 1);
+
+  DrawLine();
+  EXPECT_TRUE(host_.Get<bool>(L"SaveRedlineOnExit"));
+  host_.Release();
+  EXPECT_EQ(MarkupKeptFor(next), 1);
+}
+
 TEST_F(MarkupTest, TakesTypedPointersAndDrawsNowhereWithoutAWindow) {
   short xs[] = {20, 120, 120};
   short ys[] = {20, 20, 70};

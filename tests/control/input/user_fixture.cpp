@@ -55,7 +55,7 @@ void HeldKey::SetDown(bool down) const {
   SetKeyboardState(keys);
 }
 
-UserTest::UserTest() {
+UserTest::UserTest(const HostOptions& options) : host_(options) {
   SetRedlineFolders(folder_.Path().c_str());
   SetCursorPos(1000, 700);  // the real pointer stays out of the way
   EXPECT_EQ(host_.Open(plan_), 0);

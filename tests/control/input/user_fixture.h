@@ -36,7 +36,7 @@ class HeldKey {
 // A control that shows the plan, and a user who works it through window messages.
 class UserTest : public testing::Test {
  protected:
-  UserTest();
+  explicit UserTest(const HostOptions& options = {});
   ~UserTest() override;
 
   void Mouse(UINT message, Point point, WPARAM keys = 0);

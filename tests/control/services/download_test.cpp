@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "control/services/download.h"
 #include "drawing/result_codes.h"
 #include "tests/control/input/user_fixture.h"
 #include "tests/control/services/loopback_server.h"
@@ -106,6 +107,62 @@ class DownloadTest : public UserTest {
   TempFolder temp_;
   LoopbackServer server_;
 };
+
+TEST(DrawingNames, URLsAreFetchedAndDevicesAreRefusedInEitherForm) {
+  const TempFolder folder;
+  const std::string plan = folder.Write("plan.dxf", "");
+  const struct {
+    std::string name;
+    DrawingNameKind alone;
+    DrawingNameKind besidePage;
+  } cases[] = {
+      {"http://server/plans/a.dwg", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
+      {"sheets/a.dxf", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
+      {"C:/plans/a.dwg", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
+      {"file:plan.dxf", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
+      {"missing.dwg", DrawingNameKind::kFile, DrawingNameKind::kDownload},
+      {"C:plan.dwg", DrawingNameKind::kFile, DrawingNameKind::kDownload},
+      {plan, DrawingNameKind::kFile, DrawingNameKind::kFile},
+      {"", DrawingNameKind::kFile, DrawingNameKind::kFile},
+      {"AUX", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
+      {"C:\\temp\\com1.dwg", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
+      {"\\\\.\\COM1", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
+      {"http://server/con.dwg", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
+  };
+  for (const auto& [name, alone, besidePage] : cases) {
+    EXPECT_EQ(KindOfDrawingName(name, false), alone) << name;
+    EXPECT_EQ(KindOfDrawingName(name, true), besidePage) << name;
+  }
+}
+
+// Hears whether a download arrived.
+class CArrival final : public CDrawingPathProperty::Listener {
+ public:
+  bool arrived = false;
+
+  void OnDownloadProgress() override {}
+  void OnDownloadComplete(std::unique_ptr<CTempFile>) override { arrived = true; }
+};
+
+TEST_F(DownloadTest, OneThatGoesOnPastTheLimitIsGivenUpAndLeavesNoFile) {
+  CArrival arrival;
+  CDrawingPathProperty download(arrival, 3 * kPiece);
+  download.Start(server_.Url("/endless.dxf"), nullptr);
+  server_.TakeRequest(host_);
+  server_.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+  std::ostringstream chunk;
+  chunk << std::hex << kPiece << "\r\n" << std::string(kPiece, '0') << "\r\n";
+  server_.Send(chunk.str());
+  ASSERT_TRUE(host_.PumpUntil([&] { return TempFiles().size() == 1; }));
+  for (int count = 0; count < 3; ++count) {
+    server_.Send(chunk.str());
+  }
+  EXPECT_TRUE(host_.PumpUntil([&] { return !download.IsUnderWayOrComplete(); }));
+  EXPECT_THAT(TempFiles(), IsEmpty());
+  server_.HangUp();
+  host_.Pump();
+  EXPECT_FALSE(arrival.arrived);
+}
 
 TEST_F(DownloadTest, ADrawingThatComesInPiecesReplacesTheShownOneWhenItIsWhole) {
   ASSERT_NO_FATAL_FAILURE(Begin());
