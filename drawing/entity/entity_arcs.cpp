@@ -1,5 +1,7 @@
 // CEntity's curved primitives.
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -42,12 +44,15 @@ double CEntity::SweepBetween(double startAngle, double endAngle) {
 }
 
 void CEntity::DrawArc(const Point3D& center, double radius, double startAngle, double endAngle) {
+  DrawArc({center, kXAxis * radius, kYAxis * radius}, radius, startAngle, endAngle);
+}
+
+void CEntity::DrawArc(const Conic& conic, double chordsRadius, double startAngle, double endAngle) {
   const double sweep = SweepBetween(startAngle, endAngle);
   if (!Spend(kArcSetUpCost) || !std::isfinite(sweep)) return;
-  const double share = ChordsPerTurn(radius) * sweep / kFullTurn;
+  const double share = ChordsPerTurn(chordsRadius) * sweep / kFullTurn;
   const double steps = (share > 0.0 ? share : 1.0) + CDrawingState::kPenWidth;
-  DrawChords({center, kXAxis * radius, kYAxis * radius}, startAngle, endAngle,
-             static_cast<int>(steps + 0.5), sweep / steps);
+  DrawChords(conic, startAngle, endAngle, static_cast<int>(steps + 0.5), sweep / steps);
 }
 
 void CEntity::DrawChords(const Conic& conic, double start, double end, int chords, double step) {
@@ -84,19 +89,77 @@ void CEntity::DrawChords(const Conic& conic, double start, double end, int chord
   });
 }
 
+// In a parallel view the screen shows the conic as an ellipse, which crosses each border of the
+// view at most twice. Between two crossings it lies wholly inside the view or wholly out.
+CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep) const {
+  CStretchParts parts;
+  const CViewport& viewport = *state_->currentViewport;
+  const Point3D center = viewport.WorldToScreen(OcsToWcs(conic.center));
+  const Point3D major = viewport.WorldToScreen(OcsToWcs(conic.center + conic.major)) - center;
+  const Point3D minor = viewport.WorldToScreen(OcsToWcs(conic.center + conic.minor)) - center;
+  if (viewport.view.perspective || record_->thickness != 0.0 ||
+      !(center + major + minor).IsFinite() || !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+    parts.Add({});
+    return parts;
+  }
+
+  // The ends, and two crossings of each border in each of at most two turns.
+  std::array<double, 2 + 4 * 2 * 2> cuts{0.0, 1.0};
+  std::size_t cutCount = 2;
+  // Where major cos t + minor sin t, along one axis, reaches `offset`.
+  const auto addCrossings = [&](double alongMajor, double alongMinor, double offset) {
+    const double amplitude = std::hypot(alongMajor, alongMinor);
+    if (!(std::abs(offset) <= amplitude && amplitude > 0.0)) return;
+    const double phase = std::atan2(alongMinor, alongMajor);
+    const double spread = std::acos(offset / amplitude);
+    for (const double angle : {phase + spread, phase - spread}) {
+      double turned = std::fmod(angle - start, kFullTurn);
+      if (turned < 0.0) turned += kFullTurn;
+      for (; turned < sweep; turned += kFullTurn)
+        cuts[cutCount++] = turned / sweep;
+    }
+  };
+  const Box2D& clip = viewport.ClipRect();
+  addCrossings(major.x, minor.x, clip.min.x - center.x);
+  addCrossings(major.x, minor.x, clip.max.x - center.x);
+  addCrossings(major.y, minor.y, clip.min.y - center.y);
+  addCrossings(major.y, minor.y, clip.max.y - center.y);
+
+  const auto sorted = std::span(cuts).first(cutCount);
+  std::ranges::sort(sorted);
+  for (std::size_t cut = 1; cut < sorted.size(); ++cut) {
+    const double angle = start + sweep * (sorted[cut - 1] + sorted[cut]) / 2.0;
+    const Point3D middle = center + major * std::cos(angle) + minor * std::sin(angle);
+    if (clip.Contains(middle.x, middle.y)) parts.Add({sorted[cut - 1], sorted[cut]});
+  }
+  return parts;
+}
+
 void CEntity::DrawDashedArc(const Point3D& center, double radius, double startAngle,
                             double endAngle, const CDashPattern& pattern) {
   if (pattern.IsSolid()) return DrawArc(center, radius, startAngle, endAngle);
   const double sweep = SweepBetween(startAngle, endAngle);
-  pattern.LayAlongArc(sweep * radius, [&](double from, double to) {
-    DrawArc(center, radius, startAngle + sweep * from, startAngle + sweep * to);
-  });
+  const Conic circle{center, kXAxis * radius, kYAxis * radius};
+  const CStretchParts shown = ShownParts(circle, startAngle, sweep);
+  pattern.LayAlongArc(
+      sweep * radius,
+      [&](double from, double to) {
+        DrawArc(center, radius, startAngle + sweep * from, startAngle + sweep * to);
+      },
+      ViewOfStretch(shown, sweep * radius, pattern, [&](double fraction) {
+        return PointOf(circle, startAngle + sweep * fraction);
+      }));
 }
 
 void CEntity::DrawDashedCircle(const Point3D& center, double radius, const CDashPattern& pattern) {
-  pattern.LayAroundCircle(kFullTurn * radius, [&](double from, double to) {
-    DrawArc(center, radius, kFullTurn * from, kFullTurn * to);
-  });
+  if (pattern.IsSolid()) return DrawArc(center, radius, 0.0, kFullTurn);
+  const Conic circle{center, kXAxis * radius, kYAxis * radius};
+  const CStretchParts shown = ShownParts(circle, 0.0, kFullTurn);
+  pattern.LayAroundCircle(
+      kFullTurn * radius,
+      [&](double from, double to) { DrawArc(center, radius, kFullTurn * from, kFullTurn * to); },
+      ViewOfStretch(shown, kFullTurn * radius, pattern,
+                    [&](double fraction) { return PointOf(circle, kFullTurn * fraction); }));
 }
 
 }  // namespace korvo

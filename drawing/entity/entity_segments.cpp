@@ -69,30 +69,45 @@ void CEntity::DrawThickSegment(const Point3D& from, const Point3D& to) {
 void CEntity::DrawDashedSegment(const Point3D& from, const Point3D& to,
                                 const CDashPattern& pattern) {
   if (pattern.IsSolid()) return DrawThickSegment(from, to);
+  const double length = (to - from).Length();
+  const CStretchParts shown = ShownParts(from, to);
   pattern.LayCentered(
-      CDashPattern::Stretch::kLine, (to - from).Length(),
+      CDashPattern::Stretch::kLine, length,
       [&](double start, double end) {
         DrawThickSegment(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
       },
-      ShownPart(from, to));
+      ViewOfStretch(shown, length, pattern,
+                    [&](double fraction) { return LerpPoint3D(from, to, fraction); }));
 }
 
 // Only a parallel view takes a segment evenly onto the screen, and a thickness raises a copy of it
 // elsewhere; then the whole of it may show.
-StretchPart CEntity::ShownPart(const Point3D& from, const Point3D& to) const {
+CStretchParts CEntity::ShownParts(const Point3D& from, const Point3D& to) const {
+  CStretchParts parts;
   const CViewport& viewport = *state_->currentViewport;
-  if (viewport.view.perspective || record_->thickness != 0.0) return {};
   const Point3D start = viewport.WorldToScreen(OcsToWcs(from));
   const Point3D along = viewport.WorldToScreen(OcsToWcs(to)) - start;
   const double squared = along.x * along.x + along.y * along.y;
-  if (!(squared > 0.0 && std::isfinite(squared))) return {};
+  if (viewport.view.perspective || record_->thickness != 0.0 ||
+      !(squared > 0.0 && std::isfinite(squared))) {
+    parts.Add({});
+    return parts;
+  }
   Point3D first = start;
   Point3D last = start + along;
-  if (viewport.ClipLine(first, last)) return {1.0, 0.0};
+  if (viewport.ClipLine(first, last)) return parts;
   const auto fraction = [&](const Point3D& point) {
     return ((point.x - start.x) * along.x + (point.y - start.y) * along.y) / squared;
   };
-  return {std::min(fraction(first), fraction(last)), std::max(fraction(first), fraction(last))};
+  parts.Add({std::min(fraction(first), fraction(last)), std::max(fraction(first), fraction(last))});
+  return parts;
+}
+
+double CEntity::PixelsBetween(const Point3D& first, const Point3D& second) const {
+  const CViewport& viewport = *state_->currentViewport;
+  const Point3D apart =
+      viewport.WorldToScreen(OcsToWcs(second)) - viewport.WorldToScreen(OcsToWcs(first));
+  return std::hypot(apart.x, apart.y);
 }
 
 ScopedInsertContext CEntity::MeasureOnly(const Point3D& anchor) {
