@@ -69,9 +69,14 @@ void CPointEntity::Draw() {
 // The figure and the square reach `size` along each axis, the circle half of it.
 void CPointEntity::DrawMark(const Point2D& size) {
   const Point3D& location = Body<PointRecord>().location;
+  // Along an axis that the view shows end-on a size on the screen is endless; a piece that takes
+  // no share of that axis must still be drawn.
+  const auto at = [&](double shareX, double shareY) {
+    return location +
+           Point3D{shareX == 0.0 ? 0.0 : shareX * size.x, shareY == 0.0 ? 0.0 : shareY * size.y};
+  };
   const auto stroke = [&](double fromX, double fromY, double toX, double toY) {
-    DrawThickSegment(location + Point3D{fromX * size.x, fromY * size.y},
-                     location + Point3D{toX * size.x, toY * size.y});
+    DrawThickSegment(at(fromX, fromY), at(toX, toY));
   };
   const int mode = State().pdMode;
   constexpr double kHalf = 0.5;

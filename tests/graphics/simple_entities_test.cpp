@@ -180,6 +180,18 @@ TEST(Point, OfNegativeSizeKeepsItsSizeOnTheScreenAndMeasuresOnlyItsLocation) {
   EXPECT_NEAR(firstStrokeWidth(), width, 1);
 }
 
+TEST(Point, OfTheDefaultSizeIsADotInAViewAlongItsXAxis) {
+  Scene scene;
+  auto record = std::make_unique<PointRecord>();
+  record->location = {0, 5, 5};
+  scene.Add<CPointEntity>(std::move(record));
+  scene.Viewport().view.direction = kXAxis;
+  scene.Viewport().Update();
+  scene.Draw();
+  ASSERT_THAT(scene.dc.Lines(), SizeIs(1));
+  EXPECT_EQ(scene.dc.Lines()[0].points[0], scene.dc.Lines()[0].points[1]);
+}
+
 TEST(Solid, IsFilledOnlyInAPlanViewWithFillModeOn) {
   Scene scene;
   scene.Add<CSolidEntity>(Solid({{{0, 0}, {4, 0}, {0, 3}, {4, 3}}}));
