@@ -157,7 +157,8 @@ class CEntity {
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
   // The parts of a segment, or of the arc of a conic from `start` over `sweep`, that may show in
-  // the current viewport. A perspective or a thickness may show all of it.
+  // the current viewport. Where that is not simply told, of a conic in perspective or with a
+  // thickness and of a thick segment in perspective, the whole may show.
   CStretchParts ShownParts(const Point3D& from, const Point3D& to) const;
   CStretchParts ShownParts(const Conic& conic, double start, double sweep) const;
   // What the view makes of a stretch `length` long whose point at a fraction is
@@ -178,6 +179,10 @@ class CEntity {
   bool IsMeasuring() const;
   void Measure(const Point3D& point);
   Point3D ProjectPoint(const Point3D& point);
+  // The fractions of a segment that lie within the view: a part that is none when nothing does,
+  // and nothing at all when the segment's picture cannot tell.
+  std::optional<StretchPart> ClippedPart(const Point3D& from, const Point3D& to) const;
+  StretchPart ShownPartOfBand(const Point3D& from, const Point3D& to) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
 
   EntityRecordPtr record_;

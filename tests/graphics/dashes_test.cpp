@@ -153,6 +153,12 @@ TEST(Dashes, ShowOnAStretchFarLongerThanTheView) {
        }},
       {"ellipse", 1,
        [&](Scene& scene) -> CEntity& { return scene.Add<CEllipseEntity>(ellipse()); }},
+      {"thick line", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& line = scene.Add<CLineEntity>(Line({-50000, 10}, {50000, 10}));
+         line.Record().thickness = 1;
+         return line;
+       }},
       {"line of a fine scale", 0.0001,
        [](Scene& scene) -> CEntity& {
          return scene.Add<CLineEntity>(Line({-0.004, -5}, {0.004, 5}));
@@ -191,7 +197,8 @@ TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
   }
 }
 
-// Five pixels a repeat, where the scale alone would make it 0.3.
+// Four pixels a repeat, where the scale alone would make it 0.3, on a line of more pieces than a
+// walk of the whole would take.
 TEST(Dashes, AreMeasuredWithThePerspective) {
   Scene scene;
   CViewport& viewport = scene.Viewport();
@@ -202,9 +209,28 @@ TEST(Dashes, AreMeasuredWithThePerspective) {
   ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
   ASSERT_LT(repeat * viewport.Scale(), 1);
 
-  scene.Add<CLineEntity>(Line({-1, 0}, {1, 0})).Record().linetypeIndex =
+  scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record().linetypeIndex =
       scene.AddLinetype({2 * repeat / 3, -repeat / 3});
   EXPECT_THAT(scene.Draw(), SizeIs(Gt(100)));
+}
+
+// Seen from the front, the band that a thickness of 300 raises over a line 1000 long fills the
+// view, which shows neither the line nor its copy: only the sides of the dashes, 3 units apart.
+TEST(Dashes, ShowTheirSidesWhereOnlyTheBandOfAThicknessShows) {
+  Scene scene;
+  CViewport& viewport = scene.Viewport();
+  viewport.view.direction = {0, -1, 0};
+  viewport.view.target = {500, 0, 150};
+  viewport.Update();
+  EntityRecord& line = scene.Add<CLineEntity>(Line({0, 0}, {1000, 0})).Record();
+  line.thickness = 300;
+  line.linetypeIndex = scene.AddLinetype({2, -1});
+  scene.Draw();
+  const std::vector<Stroke> sides = scene.dc.Lines();
+  EXPECT_THAT(sides, SizeIs(Gt(60)));
+  for (const Stroke& side : sides) {
+    EXPECT_EQ(side.points[0].x, side.points[1].x);
+  }
 }
 
 TEST(Dashes, FollowThePatternWhereverItStandsInTheTable) {
