@@ -44,11 +44,6 @@ void CStretchParts::Add(StretchPart part) {
   count_ = joined;
 }
 
-StretchPart CStretchParts::Span() const {
-  if (count_ == 0) return {1.0, 0.0};
-  return {parts_[0].from, parts_[count_ - 1].to};
-}
-
 CDashPattern::CDashPattern(std::span<const double> entries, double scale, CWorkBudget& budget)
     : scale_(scale), budget_(&budget) {
   if (!budget.Spend(std::ssize(entries))) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -23,12 +24,10 @@ class CStretchParts {
   // Joins a part to those that it meets; the parts stay in order.
   void Add(StretchPart part);
   std::span<const StretchPart> Parts() const { return {parts_.data(), count_}; }
-  // From the start of the first to the end of the last.
-  StretchPart Span() const;
 
  private:
-  // A curve and its raised copy, each crossing the four borders of the view twice. More are
-  // joined to the last.
+  // As many as a curve that enters the view over each border twice has; more are joined to the
+  // last.
   static constexpr std::size_t kMostParts = 12;
 
   std::array<StretchPart, kMostParts> parts_;
@@ -77,14 +76,18 @@ class CDashPattern {
   // The length of one repeat, scaled; 0 when solid.
   double Period() const { return IsSolid() ? 0.0 : period_; }
   // The length on the screen of a repeat in the middle of a part of a stretch `length` long, which
-  // `pixelsBetween(from, to)` measures between two fractions of the stretch. 0 for a part that is
-  // none, where the stretch does not show.
+  // `pixelsBetween(from, to)` measures between two fractions of the stretch: the longest over the
+  // parts, and 0 without any, where the stretch does not show.
   template <typename PixelsBetween>
-  double RepeatOnScreen(double length, StretchPart part, PixelsBetween pixelsBetween) const {
-    if (!(part.from <= part.to)) return 0.0;
-    const double middle = (part.from + part.to) / 2.0;
+  double RepeatOnScreen(double length, std::span<const StretchPart> parts,
+                        PixelsBetween pixelsBetween) const {
     const double half = Period() / length / 2.0;
-    return pixelsBetween(middle - half, middle + half);
+    double longest = 0.0;
+    for (const StretchPart& part : parts) {
+      const double middle = (part.from + part.to) / 2.0;
+      longest = std::max(longest, pixelsBetween(middle - half, middle + half));
+    }
+    return longest;
   }
 
   // Each walk draws a stretch solid where a repeat is too short on the screen to show. Both ends

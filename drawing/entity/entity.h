@@ -157,8 +157,7 @@ class CEntity {
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
   // The parts of a segment, or of the arc of a conic from `start` over `sweep`, that may show in
-  // the current viewport. Where that is not simply told, of a conic in perspective or with a
-  // thickness and of a thick segment in perspective, the whole may show.
+  // the current viewport. Of a conic in perspective, and of a thick segment there, the whole may.
   CStretchParts ShownParts(const Point3D& from, const Point3D& to) const;
   CStretchParts ShownParts(const Conic& conic, double start, double sweep) const;
   // What the view makes of a stretch `length` long whose point at a fraction is
@@ -167,7 +166,7 @@ class CEntity {
   StretchView ViewOfStretch(const CStretchParts& shown, double length, const CDashPattern& pattern,
                             PointAt pointAt) const {
     return {shown.Parts(),
-            pattern.RepeatOnScreen(length, shown.Span(), [&](double from, double to) {
+            pattern.RepeatOnScreen(length, shown.Parts(), [&](double from, double to) {
               return PixelsBetween(pointAt(from), pointAt(to));
             })};
   }

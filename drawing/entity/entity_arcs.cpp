@@ -89,25 +89,37 @@ void CEntity::DrawChords(const Conic& conic, double start, double end, int chord
   });
 }
 
-// In a parallel view the screen shows the conic as an ellipse, which crosses each border of the
-// view at most twice. Between two crossings it lies wholly inside the view or wholly out.
+// In a parallel view the screen shows the conic as an ellipse, and a thickness raises a copy of it
+// by a shift of the screen, with the sides between. A point of the conic may show when the side
+// that it raises meets the view: when it lies in the view, widened by the shift backwards. Each
+// edge of that, and each line that may bear one, the ellipse crosses at most twice a turn; between
+// two crossings it lies wholly within or wholly without.
 CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep) const {
   CStretchParts parts;
   const CViewport& viewport = *state_->currentViewport;
-  const Point3D center = viewport.WorldToScreen(OcsToWcs(conic.center));
-  const Point3D major = viewport.WorldToScreen(OcsToWcs(conic.center + conic.major)) - center;
-  const Point3D minor = viewport.WorldToScreen(OcsToWcs(conic.center + conic.minor)) - center;
-  if (viewport.view.perspective || record_->thickness != 0.0 ||
-      !(center + major + minor).IsFinite() || !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+  // On the screen, with no depth.
+  const auto onScreen = [&](const Point3D& point) {
+    const Point3D projected = viewport.WorldToScreen(OcsToWcs(point));
+    return Point3D{projected.x, projected.y};
+  };
+  const Point3D center = onScreen(conic.center);
+  const Point3D major = onScreen(conic.center + conic.major) - center;
+  const Point3D minor = onScreen(conic.center + conic.minor) - center;
+  const Point3D shift = onScreen(conic.center + ThicknessVector()) - center;
+  if (viewport.view.perspective || !(center + major + minor + shift).IsFinite() ||
+      !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
     parts.Add({});
     return parts;
   }
 
-  // The ends, and two crossings of each border in each of at most two turns.
-  std::array<double, 2 + 4 * 2 * 2> cuts{0.0, 1.0};
+  // The ends, and two crossings of each of twelve lines in each of at most two turns.
+  std::array<double, 2 + 12 * 2 * 2> cuts{0.0, 1.0};
   std::size_t cutCount = 2;
-  // Where major cos t + minor sin t, along one axis, reaches `offset`.
-  const auto addCrossings = [&](double alongMajor, double alongMinor, double offset) {
+  // Where the conic crosses the line of the points p with normal · p = normal · through.
+  const auto addCrossings = [&](const Point3D& normal, const Point3D& through) {
+    const double alongMajor = normal.x * major.x + normal.y * major.y;
+    const double alongMinor = normal.x * minor.x + normal.y * minor.y;
+    const double offset = normal.x * (through.x - center.x) + normal.y * (through.y - center.y);
     const double amplitude = std::hypot(alongMajor, alongMinor);
     if (!(std::abs(offset) <= amplitude && amplitude > 0.0)) return;
     const double phase = std::atan2(alongMinor, alongMajor);
@@ -119,18 +131,32 @@ CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep
         cuts[cutCount++] = turned / sweep;
     }
   };
+  // The borders pass through two opposite corners, and the borders shifted back through those
+  // corners shifted back; the slanting edges of the widened view run through corners.
   const Box2D& clip = viewport.ClipRect();
-  addCrossings(major.x, minor.x, clip.min.x - center.x);
-  addCrossings(major.x, minor.x, clip.max.x - center.x);
-  addCrossings(major.y, minor.y, clip.min.y - center.y);
-  addCrossings(major.y, minor.y, clip.max.y - center.y);
+  const Point3D low{clip.min.x, clip.min.y};
+  const Point3D high{clip.max.x, clip.max.y};
+  const bool isRaised = shift.x != 0.0 || shift.y != 0.0;
+  for (const Point3D& corner : {low, high}) {
+    for (const Point3D& through : {corner, corner - shift}) {
+      addCrossings(kXAxis, through);
+      addCrossings(kYAxis, through);
+      if (!isRaised) break;
+    }
+  }
+  if (isRaised) {
+    for (const Point3D& corner : {low, high, Point3D{low.x, high.y}, Point3D{high.x, low.y}}) {
+      addCrossings({-shift.y, shift.x}, corner);
+    }
+  }
 
   const auto sorted = std::span(cuts).first(cutCount);
   std::ranges::sort(sorted);
   for (std::size_t cut = 1; cut < sorted.size(); ++cut) {
     const double angle = start + sweep * (sorted[cut - 1] + sorted[cut]) / 2.0;
-    const Point3D middle = center + major * std::cos(angle) + minor * std::sin(angle);
-    if (clip.Contains(middle.x, middle.y)) parts.Add({sorted[cut - 1], sorted[cut]});
+    Point3D foot = center + major * std::cos(angle) + minor * std::sin(angle);
+    Point3D top = foot + shift;
+    if (!viewport.ClipLine(foot, top)) parts.Add({sorted[cut - 1], sorted[cut]});
   }
   return parts;
 }

@@ -70,7 +70,7 @@ class CPolylineTracer {
   template <typename PointAt>
   StretchView ViewAlong(double length, PointAt pointAt) const {
     return {.pixelsPerRepeat =
-                look_.pattern.RepeatOnScreen(length, {}, [&](double from, double to) {
+                look_.pattern.RepeatOnScreen(length, kWholeStretch, [&](double from, double to) {
                   return sink_.PixelsBetween(pointAt(from), pointAt(to));
                 })};
   }

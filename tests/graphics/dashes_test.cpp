@@ -21,6 +21,12 @@ WorldLine Dash(double from, double to) {
   return {{from, 0}, {to, 0}};
 }
 
+// A shape that a case adds to a scene.
+struct NamedShape {
+  const char* kind;
+  std::function<CEntity&(Scene&)> add;
+};
+
 TEST(Dashes, AreCentredOnALine) {
   EXPECT_EQ(DashedLine(11, {1, -0.5}, 2),
             (Lines{Dash(0, 2), Dash(11, 9), Dash(3, 5), Dash(6, 8), Dash(9, 11)}));
@@ -72,10 +78,7 @@ TEST(Dashes, FollowTheZoomOnEveryKindOfStretch) {
     record->endParameter = kFullTurn;
     return record;
   };
-  const struct {
-    const char* kind;
-    std::function<CEntity&(Scene&)> add;
-  } shapes[] = {
+  const NamedShape shapes[] = {
       {"line",
        [](Scene& scene) -> CEntity& {
          return scene.Add<CLineEntity>(Line({-45, 0}, {45, 0}));
@@ -144,6 +147,12 @@ TEST(Dashes, ShowOnAStretchFarLongerThanTheView) {
       {"circle seen at its edge", 1,
        [](Scene& scene) -> CEntity& {
          return scene.Add<CCircleEntity>(Circle({0, -10000}, 10000));
+       }},
+      {"thick circle", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& circle = scene.Add<CCircleEntity>(Circle({0, -10000}, 10000));
+         circle.Record().thickness = 1;
+         return circle;
        }},
       {"arc", 1,
        [](Scene& scene) -> CEntity& {
@@ -214,22 +223,33 @@ TEST(Dashes, AreMeasuredWithThePerspective) {
   EXPECT_THAT(scene.Draw(), SizeIs(Gt(100)));
 }
 
-// Seen from the front, the band that a thickness of 300 raises over a line 1000 long fills the
-// view, which shows neither the line nor its copy: only the sides of the dashes, 3 units apart.
+// Seen from the front, the band that a thickness of 300 raises over a line 1000 long, or over a
+// circle of radius 1000, fills the view, which shows neither the shape nor its copy: only the
+// sides of the dashes.
 TEST(Dashes, ShowTheirSidesWhereOnlyTheBandOfAThicknessShows) {
-  Scene scene;
-  CViewport& viewport = scene.Viewport();
-  viewport.view.direction = {0, -1, 0};
-  viewport.view.target = {500, 0, 150};
-  viewport.Update();
-  EntityRecord& line = scene.Add<CLineEntity>(Line({0, 0}, {1000, 0})).Record();
-  line.thickness = 300;
-  line.linetypeIndex = scene.AddLinetype({2, -1});
-  scene.Draw();
-  const std::vector<Stroke> sides = scene.dc.Lines();
-  EXPECT_THAT(sides, SizeIs(Gt(60)));
-  for (const Stroke& side : sides) {
-    EXPECT_EQ(side.points[0].x, side.points[1].x);
+  const NamedShape shapes[] = {
+      {"line",
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CLineEntity>(Line({0, 0}, {1000, 0}));
+       }},
+      {"circle",
+       [](Scene& scene) -> CEntity& { return scene.Add<CCircleEntity>(Circle({}, 1000)); }},
+  };
+  for (const auto& shape : shapes) {
+    Scene scene;
+    CViewport& viewport = scene.Viewport();
+    viewport.view.direction = {0, -1, 0};
+    viewport.view.target = {500, 0, 150};
+    viewport.Update();
+    EntityRecord& record = shape.add(scene).Record();
+    record.thickness = 300;
+    record.linetypeIndex = scene.AddLinetype({2, -1});
+    scene.Draw();
+    const std::vector<Stroke> sides = scene.dc.Lines();
+    EXPECT_THAT(sides, SizeIs(Gt(60))) << shape.kind;
+    for (const Stroke& side : sides) {
+      EXPECT_EQ(side.points[0].x, side.points[1].x) << shape.kind;
+    }
   }
 }
 
