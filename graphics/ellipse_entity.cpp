@@ -26,10 +26,13 @@ void CEllipseEntity::Draw() {
 
   ResolveColor();
   // An ellipse's own line-type scale is not applied.
-  ResolveLinetype(ellipse.linetypeIndex, 1.0)
-      .LayCentered(CDashPattern::Stretch::kEllipse, length, [&](double from, double to) {
-        DrawSolid(shape, start + sweep * from, sweep * (to - from));
-      });
+  const CDashPattern pattern = ResolveLinetype(ellipse.linetypeIndex, 1.0);
+  const CStretchParts shown = ShownParts(shape, start, sweep);
+  pattern.LayCentered(
+      CDashPattern::Stretch::kEllipse, length,
+      [&](double from, double to) { DrawSolid(shape, start + sweep * from, sweep * (to - from)); },
+      ViewOfStretch(shown, length, pattern,
+                    [&](double fraction) { return PointOf(shape, start + sweep * fraction); }));
 }
 
 // The chord count follows the size in drawing units, between that of an arc as large and a ceiling.

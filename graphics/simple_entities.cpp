@@ -24,7 +24,7 @@ enum PointFigure { kDot = 0, kPlus = 2, kCross = 3, kTick = 4 };
 constexpr int kCircleFrame = 32;
 constexpr int kSquareFrame = 64;
 
-constexpr double kDefaultMarkSize = 0.06;
+constexpr double kDefaultMarkPercent = 5.0;
 constexpr double kDiagonal = 0.707106781186595;
 
 }  // namespace
@@ -48,49 +48,63 @@ std::optional<Reach> CLineEntity::OwnReach() const {
 
 std::optional<double> CPointEntity::FixedMarkSize() const {
   const double size = State().pdSize;
-  if (size < 0.0) return std::nullopt;
-  return size == 0.0 ? kDefaultMarkSize : size;
+  if (!(size > 0.0)) return std::nullopt;
+  return size;
 }
 
-// A negative PDSIZE gives the mark's size in percent of the viewport's height.
+// A PDSIZE of 0 or less gives the mark's size in percent of the viewport's height, 0 standing for
+// 5. An insert may scale each axis differently, so each is sized for the screen on its own.
 void CPointEntity::Draw() {
   ResolveColor();
-  if (const std::optional<double> size = FixedMarkSize()) return DrawMark(*size);
-  const ScopedInsertContext measuringOnlyTheLocation = MeasureOnly(Body<PointRecord>().location);
+  if (const std::optional<double> size = FixedMarkSize()) return DrawMark({*size, *size});
+  const Point3D& location = Body<PointRecord>().location;
+  const ScopedInsertContext measuringOnlyTheLocation = MeasureOnly(location);
   constexpr double kPercent = 0.01;
-  DrawMark(-State().pdSize * kPercent * Viewport().ScreenRect().Height() / PixelsPerUnit());
+  const double percent = State().pdSize == 0.0 ? kDefaultMarkPercent : -State().pdSize;
+  const double pixels = percent * kPercent * Viewport().ScreenRect().Height();
+  DrawMark({pixels / PixelsBetween(location, location + kXAxis),
+            pixels / PixelsBetween(location, location + kYAxis)});
 }
 
-void CPointEntity::DrawMark(double size) {
+// The figure and the square reach `size` along each axis, the circle half of it.
+void CPointEntity::DrawMark(const Point2D& size) {
   const Point3D& location = Body<PointRecord>().location;
+  // Along an axis that the view shows end-on a size on the screen is endless; a piece that takes
+  // no share of that axis must still be drawn.
+  const auto at = [&](double shareX, double shareY) {
+    return location +
+           Point3D{shareX == 0.0 ? 0.0 : shareX * size.x, shareY == 0.0 ? 0.0 : shareY * size.y};
+  };
   const auto stroke = [&](double fromX, double fromY, double toX, double toY) {
-    DrawThickSegment(location + Point3D{fromX, fromY}, location + Point3D{toX, toY});
+    DrawThickSegment(at(fromX, fromY), at(toX, toY));
   };
   const int mode = State().pdMode;
-  const double half = size / 2.0;
-  const double slant = size * kDiagonal;
+  constexpr double kHalf = 0.5;
   switch (mode & kFigureBits) {
     case kDot:
       stroke(0.0, 0.0, 0.0, 0.0);
       break;
     case kPlus:
-      stroke(-size, 0.0, size, 0.0);
-      stroke(0.0, -size, 0.0, size);
+      stroke(-1.0, 0.0, 1.0, 0.0);
+      stroke(0.0, -1.0, 0.0, 1.0);
       break;
     case kCross:
-      stroke(-slant, slant, slant, -slant);
-      stroke(slant, slant, -slant, -slant);
+      stroke(-kDiagonal, kDiagonal, kDiagonal, -kDiagonal);
+      stroke(kDiagonal, kDiagonal, -kDiagonal, -kDiagonal);
       break;
     case kTick:
-      stroke(0.0, 0.0, 0.0, half);
+      stroke(0.0, 0.0, 0.0, kHalf);
       break;
   }
-  if ((mode & kCircleFrame) != 0) DrawArc(location, half, 0.0, kFullTurn);
+  if ((mode & kCircleFrame) != 0) {
+    const Conic circle{location, kXAxis * (size.x * kHalf), kYAxis * (size.y * kHalf)};
+    DrawArc(circle, std::min(size.x, size.y) * kHalf, 0.0, kFullTurn);
+  }
   if ((mode & kSquareFrame) != 0) {
-    stroke(-half, half, half, half);
-    stroke(half, -half, half, half);
-    stroke(half, -half, -half, -half);
-    stroke(-half, half, -half, -half);
+    stroke(-kHalf, kHalf, kHalf, kHalf);
+    stroke(kHalf, -kHalf, kHalf, kHalf);
+    stroke(kHalf, -kHalf, -kHalf, -kHalf);
+    stroke(-kHalf, kHalf, -kHalf, -kHalf);
   }
 }
 

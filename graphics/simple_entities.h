@@ -33,7 +33,8 @@ class CPointEntity final : public CEntity {
   std::optional<Reach> OwnReach() const override;
   // None when the mark's size follows the view.
   std::optional<double> FixedMarkSize() const;
-  void DrawMark(double size);
+  // Along the x and the y axis.
+  void DrawMark(const Point2D& size);
 };
 
 class CCircleEntity final : public CEntity {

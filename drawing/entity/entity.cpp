@@ -119,7 +119,7 @@ CDashPattern CEntity::ResolveLinetype(TableIndex linetype, double scale) const {
   if (linetype < 0) return {};
   const std::vector<double>& dashes = state_->linetypes.GetAt(linetype).dashes;
   if (dashes.empty()) return {};
-  return {dashes, scale * state_->ltscale, PixelsPerUnit(), state_->budget};
+  return {dashes, scale * state_->ltscale, state_->budget};
 }
 
 bool CEntity::FillsShow() const {

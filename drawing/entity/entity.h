@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +68,9 @@ class CEntity {
     Point3D major;
     Point3D minor;
   };
+  static Point3D PointOf(const Conic& conic, double angle) {
+    return conic.center + conic.major * std::cos(angle) + conic.minor * std::sin(angle);
+  }
 
   explicit CEntity(EntityRecordPtr record, Coordinates coordinates = Coordinates::kObject);
 
@@ -112,6 +116,8 @@ class CEntity {
   // What the view makes of the entity. Solids and widths are filled only in a plan view.
   bool FillsShow() const;
   double PixelsPerUnit() const;
+  // The distance on the screen between two points of the entity, in pixels.
+  double PixelsBetween(const Point3D& first, const Point3D& second) const;
   double CircleZoom() const;
   double ChordsPerTurn(double radius) const;
 
@@ -134,6 +140,8 @@ class CEntity {
   void DrawDashedArc(const Point3D& center, double radius, double startAngle, double endAngle,
                      const CDashPattern& pattern);
   void DrawDashedCircle(const Point3D& center, double radius, const CDashPattern& pattern);
+  // Draws the arc of a conic between two angles, in as many chords as a circle of `chordsRadius`.
+  void DrawArc(const Conic& conic, double chordsRadius, double startAngle, double endAngle);
   // A dashed segment whose far end depends on the view, so that only `from` is measured.
   void DrawOpenEnded(const Point3D& from, const Point3D& to, const CDashPattern& pattern);
 
@@ -148,6 +156,21 @@ class CEntity {
   // The box, while it is still growing; else null.
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
+  // The parts of a segment, or of the arc of a conic from `start` over `sweep`, that may show in
+  // the current viewport. Of a conic in perspective, and of a thick segment there, the whole may.
+  CStretchParts ShownParts(const Point3D& from, const Point3D& to) const;
+  CStretchParts ShownParts(const Conic& conic, double start, double sweep) const;
+  // What the view makes of a stretch `length` long whose point at a fraction is
+  // `pointAt(fraction)`. Where nothing shows, the stretch is drawn solid, as the least work.
+  template <typename PointAt>
+  StretchView ViewOfStretch(const CStretchParts& shown, double length, const CDashPattern& pattern,
+                            PointAt pointAt) const {
+    return {shown.Parts(),
+            pattern.RepeatOnScreen(length, shown.Parts(), [&](double from, double to) {
+              return PixelsBetween(pointAt(from), pointAt(to));
+            })};
+  }
+
  private:
   bool IsShownIn(bool paperSpace) const;
   bool IsOutOfView() const;
@@ -155,8 +178,10 @@ class CEntity {
   bool IsMeasuring() const;
   void Measure(const Point3D& point);
   Point3D ProjectPoint(const Point3D& point);
-  // Of a segment, in the current viewport.
-  StretchPart ShownPart(const Point3D& from, const Point3D& to) const;
+  // The fractions of a segment that lie within the view: a part that is none when nothing does,
+  // and nothing at all when the segment's picture cannot tell.
+  std::optional<StretchPart> ClippedPart(const Point3D& from, const Point3D& to) const;
+  StretchPart ShownPartOfBand(const Point3D& from, const Point3D& to) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
 
   EntityRecordPtr record_;

@@ -1,5 +1,7 @@
 // CEntity's curved primitives.
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -19,6 +21,90 @@ constexpr double kUnknownRelativeRadius = 0.1;
 // In units of the work budget: logarithms for an arc, sines and cosines for its chords.
 constexpr int kArcSetUpCost = 2;
 constexpr int kChordsSetUpCost = 6;
+
+// Where the picture of an arc of a conic on the screen crosses the edges of a view, in fractions of
+// the arc, which runs from `start` over a sweep of less than two turns.
+class CEllipseCuts {
+ public:
+  // The points center + major cos t + minor sin t, with no depth.
+  struct Ellipse {
+    Point3D center;
+    Point3D major;
+    Point3D minor;
+  };
+
+  CEllipseCuts(const Ellipse& ellipse, double start, double sweep)
+      : ellipse_(ellipse), start_(start), sweep_(sweep) {}
+
+  bool IsFinite() const { return (ellipse_.center + ellipse_.major + ellipse_.minor).IsFinite(); }
+  Point3D At(double fraction) const {
+    const double angle = start_ + sweep_ * fraction;
+    return ellipse_.center + ellipse_.major * std::cos(angle) + ellipse_.minor * std::sin(angle);
+  }
+
+  // The ends of the arc and its crossings of the edges of `view` widened by a `shift` backwards,
+  // in order. The borders pass through two opposite corners, and the borders shifted back through
+  // those corners shifted back; the slanting edges of the widened view run through corners.
+  std::span<const double> AtEdgesOf(const Box2D& view, const Point3D& shift) {
+    cuts_[0] = 0.0;
+    cuts_[1] = 1.0;
+    count_ = 2;
+    const Point3D low{view.min.x, view.min.y};
+    const Point3D high{view.max.x, view.max.y};
+    const bool isRaised = shift.x != 0.0 || shift.y != 0.0;
+    for (const Point3D& corner : {low, high}) {
+      AddCrossings(kXAxis, corner);
+      AddCrossings(kYAxis, corner);
+      if (!isRaised) continue;
+      AddCrossings(kXAxis, corner - shift);
+      AddCrossings(kYAxis, corner - shift);
+    }
+    if (isRaised) {
+      for (const Point3D& corner : {low, high, Point3D{low.x, high.y}, Point3D{high.x, low.y}}) {
+        AddCrossings({-shift.y, shift.x}, corner);
+      }
+    }
+    const auto cuts = std::span(cuts_).first(count_);
+    std::ranges::sort(cuts);
+    return cuts;
+  }
+
+ private:
+  // Where the ellipse crosses the line of the points p with normal · p = normal · through.
+  void AddCrossings(const Point3D& normal, const Point3D& through) {
+    const auto along = [&](const Point3D& vector) {
+      return normal.x * vector.x + normal.y * vector.y;
+    };
+    const double alongMajor = along(ellipse_.major);
+    const double alongMinor = along(ellipse_.minor);
+    const double offset = along(through - ellipse_.center);
+    const double amplitude = std::hypot(alongMajor, alongMinor);
+    if (!(std::abs(offset) <= amplitude && amplitude > 0.0)) return;
+    const double phase = std::atan2(alongMinor, alongMajor);
+    const double spread = std::acos(offset / amplitude);
+    for (const double angle : {phase + spread, phase - spread}) {
+      AddTurns(angle);
+    }
+  }
+
+  // Each time the arc passes an angle.
+  void AddTurns(double angle) {
+    double turned = std::fmod(angle - start_, kFullTurn);
+    if (turned < 0.0) turned += kFullTurn;
+    for (; turned < sweep_ && count_ < kMostCuts; turned += kFullTurn) {
+      cuts_[count_++] = turned / sweep_;
+    }
+  }
+
+  // The ends, and two crossings of each of twelve lines in each of at most two turns.
+  static constexpr std::size_t kMostCuts = 2 + 12 * 2 * 2;
+
+  Ellipse ellipse_;
+  double start_;
+  double sweep_;
+  std::array<double, kMostCuts> cuts_{};
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -42,12 +128,15 @@ double CEntity::SweepBetween(double startAngle, double endAngle) {
 }
 
 void CEntity::DrawArc(const Point3D& center, double radius, double startAngle, double endAngle) {
+  DrawArc({center, kXAxis * radius, kYAxis * radius}, radius, startAngle, endAngle);
+}
+
+void CEntity::DrawArc(const Conic& conic, double chordsRadius, double startAngle, double endAngle) {
   const double sweep = SweepBetween(startAngle, endAngle);
   if (!Spend(kArcSetUpCost) || !std::isfinite(sweep)) return;
-  const double share = ChordsPerTurn(radius) * sweep / kFullTurn;
+  const double share = ChordsPerTurn(chordsRadius) * sweep / kFullTurn;
   const double steps = (share > 0.0 ? share : 1.0) + CDrawingState::kPenWidth;
-  DrawChords({center, kXAxis * radius, kYAxis * radius}, startAngle, endAngle,
-             static_cast<int>(steps + 0.5), sweep / steps);
+  DrawChords(conic, startAngle, endAngle, static_cast<int>(steps + 0.5), sweep / steps);
 }
 
 void CEntity::DrawChords(const Conic& conic, double start, double end, int chords, double step) {
@@ -84,19 +173,64 @@ void CEntity::DrawChords(const Conic& conic, double start, double end, int chord
   });
 }
 
+// In a parallel view the screen shows the conic as an ellipse, and a thickness raises a copy of it
+// by a shift of the screen, with the sides between. A point of the conic may show when the side
+// that it raises meets the view: when it lies in the view, widened by the shift backwards. Each
+// edge of that, and each line that may bear one, the ellipse crosses at most twice a turn; between
+// two crossings it lies wholly within or wholly without.
+CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep) const {
+  CStretchParts parts;
+  const CViewport& viewport = *state_->currentViewport;
+  // On the screen, with no depth.
+  const auto onScreen = [&](const Point3D& point) {
+    const Point3D projected = viewport.WorldToScreen(OcsToWcs(point));
+    return Point3D{projected.x, projected.y};
+  };
+  const Point3D center = onScreen(conic.center);
+  CEllipseCuts picture({center, onScreen(conic.center + conic.major) - center,
+                        onScreen(conic.center + conic.minor) - center},
+                       start, sweep);
+  const Point3D shift = onScreen(conic.center + ThicknessVector()) - center;
+  if (viewport.view.perspective || !picture.IsFinite() || !shift.IsFinite() ||
+      !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+    parts.Add({});
+    return parts;
+  }
+
+  const std::span<const double> cuts = picture.AtEdgesOf(viewport.ClipRect(), shift);
+  for (std::size_t cut = 1; cut < cuts.size(); ++cut) {
+    Point3D foot = picture.At((cuts[cut - 1] + cuts[cut]) / 2.0);
+    Point3D top = foot + shift;
+    if (!viewport.ClipLine(foot, top)) parts.Add({cuts[cut - 1], cuts[cut]});
+  }
+  return parts;
+}
+
 void CEntity::DrawDashedArc(const Point3D& center, double radius, double startAngle,
                             double endAngle, const CDashPattern& pattern) {
   if (pattern.IsSolid()) return DrawArc(center, radius, startAngle, endAngle);
   const double sweep = SweepBetween(startAngle, endAngle);
-  pattern.LayAlongArc(sweep * radius, [&](double from, double to) {
-    DrawArc(center, radius, startAngle + sweep * from, startAngle + sweep * to);
-  });
+  const Conic circle{center, kXAxis * radius, kYAxis * radius};
+  const CStretchParts shown = ShownParts(circle, startAngle, sweep);
+  pattern.LayAlongArc(
+      sweep * radius,
+      [&](double from, double to) {
+        DrawArc(center, radius, startAngle + sweep * from, startAngle + sweep * to);
+      },
+      ViewOfStretch(shown, sweep * radius, pattern, [&](double fraction) {
+        return PointOf(circle, startAngle + sweep * fraction);
+      }));
 }
 
 void CEntity::DrawDashedCircle(const Point3D& center, double radius, const CDashPattern& pattern) {
-  pattern.LayAroundCircle(kFullTurn * radius, [&](double from, double to) {
-    DrawArc(center, radius, kFullTurn * from, kFullTurn * to);
-  });
+  if (pattern.IsSolid()) return DrawArc(center, radius, 0.0, kFullTurn);
+  const Conic circle{center, kXAxis * radius, kYAxis * radius};
+  const CStretchParts shown = ShownParts(circle, 0.0, kFullTurn);
+  pattern.LayAroundCircle(
+      kFullTurn * radius,
+      [&](double from, double to) { DrawArc(center, radius, kFullTurn * from, kFullTurn * to); },
+      ViewOfStretch(shown, kFullTurn * radius, pattern,
+                    [&](double fraction) { return PointOf(circle, kFullTurn * fraction); }));
 }
 
 }  // namespace korvo

@@ -30,6 +30,9 @@ class CPolylineEntity::Painter final : public CPolylineSink {
   void Fill(const Band& band) override {
     entity_.DrawFilledQuad(band.leftStart, band.leftEnd, band.rightStart, band.rightEnd);
   }
+  double PixelsBetween(const Point3D& first, const Point3D& second) const override {
+    return entity_.PixelsBetween(first, second);
+  }
 
  private:
   CPolylineEntity& entity_;
@@ -52,6 +55,9 @@ class CPolylineEntity::Picker final : public CPolylineSink {
                                  arc.start + arc.sweep);
   }
   void Fill(const Band&) override {}
+  double PixelsBetween(const Point3D& first, const Point3D& second) const override {
+    return entity_.PixelsBetween(first, second);
+  }
 
  private:
   const CPolylineEntity& entity_;

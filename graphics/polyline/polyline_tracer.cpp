@@ -97,10 +97,13 @@ void CPolylineTracer::DrawOutline(const Band& band) const {
 
 void CPolylineTracer::DrawThinSegment(const Point3D& from, const Point3D& to) const {
   if (look_.pattern.IsSolid()) return DrawEdge(from, to);
-  look_.pattern.LayCentered(Stretch::kPolylineLine, (to - from).Length(),
-                            [&](double start, double end) {
-                              DrawEdge(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
-                            });
+  const double length = (to - from).Length();
+  look_.pattern.LayCentered(
+      Stretch::kPolylineLine, length,
+      [&](double start, double end) {
+        DrawEdge(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
+      },
+      ViewAlong(length, [&](double fraction) { return LerpPoint3D(from, to, fraction); }));
 }
 
 void CPolylineTracer::DrawWideSegment(const Band& band) const {
@@ -114,20 +117,27 @@ void CPolylineTracer::DrawWideSegment(const Band& band) const {
 }
 
 void CPolylineTracer::DrawDashedWideSegment(const Band& band) const {
-  look_.pattern.LayCentered(Stretch::kPolylineLine, (band.leftEnd - band.leftStart).Length(),
-                            [&](double from, double to) {
-                              const Band dash = PartOf(band, from, to);
-                              DrawOutline(dash);
-                              if (look_.filled) sink_.Fill(dash);
-                            });
+  const double length = (band.leftEnd - band.leftStart).Length();
+  look_.pattern.LayCentered(
+      Stretch::kPolylineLine, length,
+      [&](double from, double to) {
+        const Band dash = PartOf(band, from, to);
+        DrawOutline(dash);
+        if (look_.filled) sink_.Fill(dash);
+      },
+      ViewAlong(length, [&](double fraction) {
+        return LerpPoint3D(band.leftStart, band.leftEnd, fraction);
+      }));
 }
 
 void CPolylineTracer::DrawBulgeArc(const CPolylineVertex& vertex, const Point3D& end) const {
   if (!budget_.Spend(kArcCost)) return;
   if (!vertex.IsWide()) {
     const CircularArc arc = BulgeArcGeometry(vertex.bulge, vertex.position, end);
-    look_.pattern.LayCentered(Stretch::kPolylineArc, arc.Length(),
-                              [&](double from, double to) { sink_.Arc(arc.Part(from, to)); });
+    look_.pattern.LayCentered(
+        Stretch::kPolylineArc, arc.Length(),
+        [&](double from, double to) { sink_.Arc(arc.Part(from, to)); },
+        ViewAlong(arc.Length(), [&](double fraction) { return arc.PointAt(fraction); }));
     return;
   }
   DrawDashedWideArc(WideArcGeometry(vertex, end));
@@ -137,9 +147,12 @@ void CPolylineTracer::DrawDashedWideArc(const ArcBand& arc) const {
   // The pattern follows the inner edge, unless the width has shrunk that to a point.
   constexpr double kLeastRadius = 1e-5;
   const CircularArc& guide = arc.inner.radius < kLeastRadius ? arc.outer : arc.inner;
-  look_.pattern.LayCentered(Stretch::kPolylineArc, guide.Length(), [&](double from, double to) {
-    DrawWideArc({arc.inner.Part(from, to), arc.outer.Part(from, to)});
-  });
+  look_.pattern.LayCentered(
+      Stretch::kPolylineArc, guide.Length(),
+      [&](double from, double to) {
+        DrawWideArc({arc.inner.Part(from, to), arc.outer.Part(from, to)});
+      },
+      ViewAlong(guide.Length(), [&](double fraction) { return guide.PointAt(fraction); }));
 }
 
 // The count follows the length on the screen and the circle zoom. No step is shorter than a few

@@ -19,6 +19,8 @@ class CPolylineSink {
   // The one piece that still lacks its thickness.
   virtual void Arc(const CircularArc& arc) = 0;
   virtual void Fill(const Band& band) = 0;
+  // The distance on the screen between two points, in pixels.
+  virtual double PixelsBetween(const Point3D& first, const Point3D& second) const = 0;
 
  protected:
   ~CPolylineSink() = default;
@@ -64,6 +66,14 @@ class CPolylineTracer {
   void DrawLadderStep(const Rung& from, const Rung& to) const;
   int StepsAlong(const CircularArc& arc) const;
   Point3D Raised(const Point3D& point) const { return point + kZAxis * look_.thickness; }
+  // What the view makes of a stretch whose point at a fraction is `pointAt(fraction)`.
+  template <typename PointAt>
+  StretchView ViewAlong(double length, PointAt pointAt) const {
+    return {.pixelsPerRepeat =
+                look_.pattern.RepeatOnScreen(length, kWholeStretch, [&](double from, double to) {
+                  return sink_.PixelsBetween(pointAt(from), pointAt(to));
+                })};
+  }
 
   CPolylineSink& sink_;
   CWorkBudget& budget_;

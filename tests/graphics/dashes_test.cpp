@@ -21,6 +21,12 @@ WorldLine Dash(double from, double to) {
   return {{from, 0}, {to, 0}};
 }
 
+// A shape that a case adds to a scene.
+struct NamedShape {
+  const char* kind;
+  std::function<CEntity&(Scene&)> add;
+};
+
 TEST(Dashes, AreCentredOnALine) {
   EXPECT_EQ(DashedLine(11, {1, -0.5}, 2),
             (Lines{Dash(0, 2), Dash(11, 9), Dash(3, 5), Dash(6, 8), Dash(9, 11)}));
@@ -72,10 +78,7 @@ TEST(Dashes, FollowTheZoomOnEveryKindOfStretch) {
     record->endParameter = kFullTurn;
     return record;
   };
-  const struct {
-    const char* kind;
-    std::function<CEntity&(Scene&)> add;
-  } shapes[] = {
+  const NamedShape shapes[] = {
       {"line",
        [](Scene& scene) -> CEntity& {
          return scene.Add<CLineEntity>(Line({-45, 0}, {45, 0}));
@@ -120,6 +123,134 @@ TEST(Dashes, OfLinesFarOutOfViewLeaveWorkForTheRest) {
   // The piece at the near end is 0.375 long; from there to the border at -50, 93 dashes show.
   EXPECT_EQ(onLine(0), 94);
   EXPECT_EQ(onLine(kLines - 1), 94);
+}
+
+// Each stretch has more pieces than a walk of the whole would take, but shows 75 pixels a repeat.
+TEST(Dashes, ShowOnAStretchFarLongerThanTheView) {
+  const auto ellipse = [] {
+    auto record = std::make_unique<EllipseRecord>();
+    record->center = {0, -20000};
+    record->majorAxis = {30000, 0};
+    record->axisRatio = 2.0 / 3.0;
+    record->endParameter = kFullTurn;
+    return record;
+  };
+  const struct {
+    const char* kind;
+    double linetypeScale;
+    std::function<CEntity&(Scene&)> add;
+  } stretches[] = {
+      {"line", 1,
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CLineEntity>(Line({-50000, 10}, {50000, 10}));
+       }},
+      {"circle seen at its edge", 1,
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CCircleEntity>(Circle({0, -10000}, 10000));
+       }},
+      {"thick circle", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& circle = scene.Add<CCircleEntity>(Circle({0, -10000}, 10000));
+         circle.Record().thickness = 1;
+         return circle;
+       }},
+      {"arc", 1,
+       [](Scene& scene) -> CEntity& {
+         auto arc = Arc(10000, 190, 170);
+         arc->center = {-10000, 0};
+         return scene.Add<CArcEntity>(std::move(arc));
+       }},
+      {"ellipse", 1,
+       [&](Scene& scene) -> CEntity& { return scene.Add<CEllipseEntity>(ellipse()); }},
+      {"thick line", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& line = scene.Add<CLineEntity>(Line({-50000, 10}, {50000, 10}));
+         line.Record().thickness = 1;
+         return line;
+       }},
+      {"line of a fine scale", 0.0001,
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CLineEntity>(Line({-0.004, -5}, {0.004, 5}));
+       }},
+  };
+  for (const auto& stretch : stretches) {
+    Scene scene;
+    EntityRecord& record = stretch.add(scene).Record();
+    record.linetypeIndex = scene.AddLinetype({0.5, -0.25});
+    record.linetypeScale = stretch.linetypeScale;
+    if (stretch.linetypeScale != 1) {
+      scene.Viewport().view.height /= 1 / stretch.linetypeScale;
+      scene.Viewport().Update();
+    }
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << stretch.kind;
+  }
+}
+
+// The circle of radius 60 about (0, -100) shows only near its top, where it passes the lower
+// border. A pattern of one unit fills it 377 times, at 0.999 units a repeat.
+TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
+  Scene scene;
+  EntityRecord& circle = scene.Add<CCircleEntity>(Circle({0, -100}, 60)).Record();
+  circle.linetypeIndex = scene.AddLinetype({0.5, -0.5});
+  const double repeat = kFullTurn * 60 / std::trunc(kFullTurn * 60);
+  const Lines dashes = Runs(scene.Draw());
+  EXPECT_THAT(dashes, SizeIs(Gt(60)));
+  for (const WorldLine& dash : dashes) {
+    for (const Point2D& end : {dash.from, dash.to}) {
+      if (end.y < -49.9) continue;  // cut by the border
+      const double along = std::atan2(end.y + 100, end.x) * 60 / repeat;
+      const double intoRepeat = along - std::floor(along);
+      EXPECT_THAT(std::min({intoRepeat, std::abs(intoRepeat - 0.5), 1 - intoRepeat}), Lt(0.02))
+          << end.x << ", " << end.y;
+    }
+  }
+}
+
+// Four pixels a repeat, where the scale alone would make it 0.3, on a line of more pieces than a
+// walk of the whole would take.
+TEST(Dashes, AreMeasuredWithThePerspective) {
+  Scene scene;
+  CViewport& viewport = scene.Viewport();
+  viewport.view.perspective = true;
+  viewport.view.direction = {0, 0, 10};
+  viewport.Update();
+  const double repeat = 0.003;
+  ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
+  ASSERT_LT(repeat * viewport.Scale(), 1);
+
+  scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record().linetypeIndex =
+      scene.AddLinetype({2 * repeat / 3, -repeat / 3});
+  EXPECT_THAT(scene.Draw(), SizeIs(Gt(100)));
+}
+
+// Seen from the front, the band that a thickness of 300 raises over a line 1000 long, or over a
+// circle of radius 1000, fills the view, which shows neither the shape nor its copy: only the
+// sides of the dashes.
+TEST(Dashes, ShowTheirSidesWhereOnlyTheBandOfAThicknessShows) {
+  const NamedShape shapes[] = {
+      {"line",
+       [](Scene& scene) -> CEntity& {
+         return scene.Add<CLineEntity>(Line({0, 0}, {1000, 0}));
+       }},
+      {"circle",
+       [](Scene& scene) -> CEntity& { return scene.Add<CCircleEntity>(Circle({}, 1000)); }},
+  };
+  for (const auto& shape : shapes) {
+    Scene scene;
+    CViewport& viewport = scene.Viewport();
+    viewport.view.direction = {0, -1, 0};
+    viewport.view.target = {500, 0, 150};
+    viewport.Update();
+    EntityRecord& record = shape.add(scene).Record();
+    record.thickness = 300;
+    record.linetypeIndex = scene.AddLinetype({2, -1});
+    scene.Draw();
+    const std::vector<Stroke> sides = scene.dc.Lines();
+    EXPECT_THAT(sides, SizeIs(Gt(60))) << shape.kind;
+    for (const Stroke& side : sides) {
+      EXPECT_EQ(side.points[0].x, side.points[1].x) << shape.kind;
+    }
+  }
 }
 
 TEST(Dashes, FollowThePatternWhereverItStandsInTheTable) {

@@ -108,6 +108,42 @@ TEST(Insert, LaysItsCopiesAlongItsTurnedAxes) {
   EXPECT_FALSE(insert.HitTest({-3, 8}));
 }
 
+// A plus and a circle of a hundredth of the viewport's height: a unit of the scene.
+TEST(Insert, KeepsTheSizeOfAPointMarkThatFollowsTheScreen) {
+  for (const Point3D scale : {Point3D{0.01, 1, 1}, Point3D{1, 0.01, 1}, Point3D{1e-12, 1, 1}}) {
+    Scene scene;
+    scene.state.pdMode = 34;
+    scene.state.pdSize = -1;
+    auto point = std::make_unique<PointRecord>();
+    point->location = {5 / scale.x, 5 / scale.y};
+    Scene::AddTo<CPointEntity>(scene.AddBlock(), std::move(point));
+    auto insert = Insert(0);
+    insert->scale = scale;
+    scene.Add<CInsertEntity>(std::move(insert));
+
+    const Lines lines = scene.Draw();
+    ASSERT_THAT(lines, SizeIs(Gt(2))) << scale.x;
+    EXPECT_EQ(lines[0], (WorldLine{{4, 5}, {6, 5}})) << scale.x;
+    EXPECT_EQ(lines[1], (WorldLine{{5, 4}, {5, 6}})) << scale.x;
+    EXPECT_THAT(Lines(lines.begin() + 2, lines.end()), Each(IsChordOf(5, 5, 0.5))) << scale.x;
+  }
+}
+
+// 0.75 units a repeat along the upright line, but only 0.0075 across it.
+TEST(Linetypes, AreMeasuredAlongAStretchAsItLandsOnTheScreen) {
+  for (const bool isPolyline : {false, true}) {
+    Scene scene;
+    CBlockDef& block = scene.AddBlock();
+    CEntity& line = isPolyline ? static_cast<CEntity&>(AddPolyline(block, {{{0, 0}}, {{0, 10}}}))
+                               : Scene::AddTo<CLineEntity>(block, Line({}, {0, 10}));
+    line.Record().linetypeIndex = scene.AddLinetype({0.5, -0.25});
+    auto insert = Insert(0);
+    insert->scale = {0.01, 1, 1};
+    scene.Add<CInsertEntity>(std::move(insert));
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(10))) << isPolyline;
+  }
+}
+
 TEST(Insert, MeasuresAndPicksANestedBlockWhereverItIsInserted) {
   Scene scene;
   Scene::AddTo<CLineEntity>(scene.AddBlock(), Line({}, {2, 0}));

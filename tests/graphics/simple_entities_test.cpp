@@ -139,7 +139,7 @@ TEST(Point, DrawsTheMarkOfItsMode) {
       {1, 2, {}},
       {2, 2, {{{3, 5}, {7, 5}}, {{5, 3}, {5, 7}}}},
       {3, std::sqrt(2), {{{4, 6}, {6, 4}}, {{6, 6}, {4, 4}}}},
-      {4, 0, {{{5, 5}, {5, 5.03}}}},
+      {4, 0, {{{5, 5}, {5, 7.5}}}},  // five hundredths of the viewport's height
       {65, 2, {{{4, 6}, {6, 6}}, {{6, 4}, {6, 6}}, {{6, 4}, {4, 4}}, {{4, 6}, {4, 4}}}},
       {2, -1, {{{4, 5}, {6, 5}}, {{5, 4}, {5, 6}}}},  // a hundredth of the viewport's height
   };
@@ -178,6 +178,18 @@ TEST(Point, OfNegativeSizeKeepsItsSizeOnTheScreenAndMeasuresOnlyItsLocation) {
   scene.Viewport().view.height *= 4;
   scene.Viewport().Update();
   EXPECT_NEAR(firstStrokeWidth(), width, 1);
+}
+
+TEST(Point, OfTheDefaultSizeIsADotInAViewAlongItsXAxis) {
+  Scene scene;
+  auto record = std::make_unique<PointRecord>();
+  record->location = {0, 5, 5};
+  scene.Add<CPointEntity>(std::move(record));
+  scene.Viewport().view.direction = kXAxis;
+  scene.Viewport().Update();
+  scene.Draw();
+  ASSERT_THAT(scene.dc.Lines(), SizeIs(1));
+  EXPECT_EQ(scene.dc.Lines()[0].points[0], scene.dc.Lines()[0].points[1]);
 }
 
 TEST(Solid, IsFilledOnlyInAPlanViewWithFillModeOn) {

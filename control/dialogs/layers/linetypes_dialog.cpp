@@ -37,11 +37,13 @@ void DrawSample(HDC dc, const RECT& rect, const LinetypeRecord& linetype, ColorR
   CWorkBudget budget;
   CGdiDC surface(dc);
   surface.SelectPen({color});
-  CDashPattern(entries, kPixelsPerUnit, kSampleIsInPixels, budget)
-      .LayAlongArc(length, [&](double from, double to) {
-        surface.MoveTo({TruncateToPixel(left + from * length), middle});
-        surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
-      });
+  const CDashPattern pattern(entries, kPixelsPerUnit, budget);
+  pattern.LayAlongArc(length,
+                      [&](double from, double to) {
+                        surface.MoveTo({TruncateToPixel(left + from * length), middle});
+                        surface.LineTo({TruncateToPixel(left + to * length) + 1, middle});
+                      },
+                      {.pixelsPerRepeat = pattern.Period() * kSampleIsInPixels});
 }
 
 class CLinetypesDlg final : public CDialog {
