@@ -29,6 +29,12 @@ bool CEntity::HitTest(const Point3D&) {
   return false;
 }
 
+bool CEntity::IsPickedAlong(const CViewport::SightLine& sight) {
+  return sight.AnyPointIn(extents_, kPickTolerance, [this](const Point3D& point) {
+    return ExtentsContain(point) && HitTest(point);
+  });
+}
+
 bool CEntity::ShowsOnLayer(TableIndex layer) const {
   const LayerRecord& entry = state_->layers.GetAt(layer);
   if (entry.IsFrozen() || state_->currentViewport->IsLayerFrozenHere(layer)) return false;
@@ -36,6 +42,7 @@ bool CEntity::ShowsOnLayer(TableIndex layer) const {
 }
 
 bool CEntity::LayerShows() const {
+  if (whole_ != nullptr && !whole_->LayerShows()) return false;
   return ShowsOnLayer(state_->EffectiveLayer(record_->layerIndex));
 }
 
@@ -67,7 +74,14 @@ void CEntity::Render() {
   const InsertContext& insert = state_->insert;
   const bool measuring = insert.depth > 0 ? insert.measuredBox != nullptr : !extentsDone_;
   if (!Spend() || (!measuring && IsOutOfView())) return;
-  Draw();
+  if (whole_ != nullptr) {
+    InsertContext context = insert;
+    whole_->HandDown(context);
+    const ScopedInsertContext handedDown(state_->insert, context);
+    Draw();
+  } else {
+    Draw();
+  }
   extentsDone_ = extentsDone_ || extents_.IsValid();
 }
 
