@@ -1,6 +1,7 @@
 #include "drawing/entity/entity.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "drawing/colors.h"
@@ -74,14 +75,13 @@ void CEntity::Render() {
   const InsertContext& insert = state_->insert;
   const bool measuring = insert.depth > 0 ? insert.measuredBox != nullptr : !extentsDone_;
   if (!Spend() || (!measuring && IsOutOfView())) return;
+  std::optional<ScopedInsertContext> handedDown;
   if (whole_ != nullptr) {
     InsertContext context = insert;
     whole_->HandDown(context);
-    const ScopedInsertContext handedDown(state_->insert, context);
-    Draw();
-  } else {
-    Draw();
+    handedDown.emplace(state_->insert, context);
   }
+  Draw();
   extentsDone_ = extentsDone_ || extents_.IsValid();
 }
 

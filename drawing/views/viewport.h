@@ -82,10 +82,10 @@ class CViewport {
     Point3D AtDepth(double depth) const { return origin + step * depth; }
 
     // Calls `tries` at points of the line within `box` widened by `slack`, until one answers true.
-    // What lies flat in the box is met where the line crosses its plane; otherwise the points lie
-    // so close together in x and y that one of them comes within `slack` of what the line meets,
-    // unless the box is very deep for the view. A box that has not been measured is tried at the
-    // point of depth 0. False when the line misses the box or no point answers true.
+    // In a box without height, the line is met where it crosses the box's plane; in any other, at
+    // points so close together in x and y that one of them comes within `slack` of what the line
+    // meets, unless the box is very deep for the view. A box that has not been measured is tried at
+    // the point of depth 0. False when the line misses the box or no point answers true.
     template <typename Try>
     bool AnyPointIn(const Box3D& box, double slack, Try tries) const {
       const std::optional<Depths> depths = DepthsIn(box, slack);
