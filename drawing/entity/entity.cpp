@@ -43,7 +43,8 @@ bool CEntity::ShowsOnLayer(TableIndex layer) const {
 }
 
 bool CEntity::LayerShows() const {
-  if (whole_ != nullptr && !whole_->LayerShows()) return false;
+  const CEntity* whole = Whole();
+  if (whole != nullptr && !whole->LayerShows()) return false;
   return ShowsOnLayer(state_->EffectiveLayer(record_->layerIndex));
 }
 
@@ -76,9 +77,9 @@ void CEntity::Render() {
   const bool measuring = insert.depth > 0 ? insert.measuredBox != nullptr : !extentsDone_;
   if (!Spend() || (!measuring && IsOutOfView())) return;
   std::optional<ScopedInsertContext> handedDown;
-  if (whole_ != nullptr) {
+  if (const CEntity* whole = Whole()) {
     InsertContext context = insert;
-    whole_->HandDown(context);
+    whole->HandDown(context);
     handedDown.emplace(state_->insert, context);
   }
   Draw();

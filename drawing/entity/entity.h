@@ -51,9 +51,9 @@ class CEntity {
   // whole.
   bool LayerShows() const;
 
-  // Makes the entity a part of another, as an ATTRIB is of the INSERT before it: hidden with it,
-  // and drawn with the colour and line type that it hands down. The whole outlives its parts.
-  void BelongTo(const CEntity& whole) { whole_ = &whole; }
+  // The entity that this one is a part of, as an ATTRIB is of the INSERT before it: it is hidden
+  // with it, and drawn with the colour and line type that it hands down. Few kinds have one.
+  virtual const CEntity* Whole() const { return nullptr; }
 
   // A block reference whose layer is off still shows what is not on that layer.
   virtual bool ShowsOnALayerThatIsOff() const { return false; }
@@ -173,7 +173,6 @@ class CEntity {
 
   EntityRecordPtr record_;
   CDrawingState* state_ = nullptr;
-  const CEntity* whole_ = nullptr;        // of which it is a part
   std::unique_ptr<const OcsMatrix> ocs_;  // null: the world's axes
   Box3D extents_;
   bool extentsDone_ = false;

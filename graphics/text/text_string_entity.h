@@ -16,6 +16,10 @@ class CTextStringEntity final : public CTextEntity {
   // or ATTDEF record is justified here, on its alignment point.
   explicit CTextStringEntity(std::unique_ptr<TextRecord> record) : CTextEntity(std::move(record)) {}
 
+  // Makes it a part of the insert whose attribute it shows. The insert outlives it.
+  void BelongTo(const CEntity& insert) { insert_ = &insert; }
+  const CEntity* Whole() const override { return insert_; }
+
  private:
   void Draw() override;
   void Trace(CTextOutput& output) const override;
@@ -44,6 +48,7 @@ class CTextStringEntity final : public CTextEntity {
   Sizes Measure() const;
   Point2D ComputeAlignment() const;
 
+  const CEntity* insert_ = nullptr;
   mutable std::optional<Point2D> justifiedStart_;
   // Kept from the first trace, for what stands in for text too small to read.
   mutable std::optional<Sizes> sizes_;
