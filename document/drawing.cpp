@@ -78,12 +78,20 @@ ResultCode CDrawing::ReadEntities(CDC& dc) {
 }
 
 bool CDrawing::BuildEntities(CDC& dc) {
-  const ScopedDC attached(state_, dc);
   state_.SetCurrentViewport(state_.tiles.GetAt(0));
   CDrawingLoader& loader = *this;
   factory_ = std::make_unique<CEntityFactory>(*this, loader);
-  const bool complete = LoadEntities();
-  factory_->Finish();
+  bool complete = false;
+  {
+    const ScopedDC attached(state_, dc);
+    complete = LoadEntities();
+    factory_->Finish();
+  }
+  {
+    CCountingDC nowhere;
+    const ScopedDC attached(state_, nowhere);
+    factory_->MeasureHidden();
+  }
   if (factory_->Extents().IsValid()) state_.extents = factory_->Extents();
   factory_.reset();
   return complete;

@@ -1,5 +1,7 @@
 #include "document/entity_factory.h"
 
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "document/attribute_text.h"
@@ -127,7 +129,9 @@ std::unique_ptr<CEntity> CEntityFactory::MakeInsert(std::unique_ptr<InsertRecord
   LoadBlock(record->blockIndex);
   lastInsertLayer_ = record->layerIndex;
   followsInsert_ = true;
-  return std::make_unique<CInsertEntity>(std::move(record));
+  auto insert = std::make_unique<CInsertEntity>(std::move(record));
+  lastInsert_ = insert.get();
+  return insert;
 }
 
 std::unique_ptr<CEntity> CEntityFactory::MakeDimension(std::unique_ptr<DimensionRecord> record) {
@@ -141,11 +145,13 @@ std::unique_ptr<CEntity> CEntityFactory::MakeDimension(std::unique_ptr<Dimension
 std::unique_ptr<CEntity> CEntityFactory::MakeAttribute(
     std::unique_ptr<AttributeRecord> record) const {
   if (!IsAttributeShown(*record, state_.attMode, InBlock() && !followsInsert_)) return nullptr;
-  if (record->kind == EntityKind::kAttrib && record->layerIndex == state_.layerZero &&
-      lastInsertLayer_ != kNoIndex) {
+  const bool isAttrib = record->kind == EntityKind::kAttrib;
+  if (isAttrib && record->layerIndex == state_.layerZero && lastInsertLayer_ != kNoIndex) {
     record->layerIndex = lastInsertLayer_;
   }
-  return std::make_unique<CTextStringEntity>(MakeAttributeText(std::move(*record), InBlock()));
+  auto text = std::make_unique<CTextStringEntity>(MakeAttributeText(std::move(*record), InBlock()));
+  if (isAttrib && followsInsert_ && lastInsert_ != nullptr) text->BelongTo(*lastInsert_);
+  return text;
 }
 
 std::unique_ptr<CEntity> CEntityFactory::MakeLeader(std::unique_ptr<LeaderRecord> record) const {
@@ -172,6 +178,35 @@ void CEntityFactory::Append(std::unique_ptr<CEntity> entity) {
   if (InBlock()) return;
   appended.DrawModelSpace();
   GrowBox3D(extents_, appended.Extents());
+  const EntityRecord& record = appended.Record();
+  if (record.paperSpace) return;
+  if (appended.LayerShows()) {
+    state_.GrowLayerExtents(record.layerIndex, appended.Extents(),
+                            appended.ShowsOnALayerThatIsOff());
+  } else {
+    hidden_.push_back(&appended);
+  }
+}
+
+// With every layer on and thawed while it lasts, so that blocks are measured whole.
+void CEntityFactory::MeasureHidden() {
+  if (hidden_.empty()) return;
+  std::vector<std::pair<ColorIndex, std::uint8_t>> asRead;
+  for (LayerRecord& layer : state_.layers) {
+    asRead.emplace_back(layer.color, layer.flags);
+    layer.color = static_cast<ColorIndex>(std::abs(layer.color));
+    layer.flags &= ~LayerRecord::kFrozen;
+  }
+  state_.SetCurrentViewport(state_.tiles.GetAt(0));
+  for (CEntity* entity : std::exchange(hidden_, {})) {
+    entity->Render();
+    state_.GrowLayerExtents(entity->Record().layerIndex, entity->Extents(),
+                            entity->ShowsOnALayerThatIsOff());
+  }
+  auto restored = asRead.begin();
+  for (LayerRecord& layer : state_.layers) {
+    std::tie(layer.color, layer.flags) = *restored++;
+  }
 }
 
 // The first one of a drawing is no window on the paper but the view of the paper itself.

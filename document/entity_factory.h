@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "document/drawing_loader.h"
 #include "drawing/drawing_state.h"
@@ -21,6 +22,9 @@ class CEntityFactory {
   void AddEntityRecord(EntityRecordPtr record);
   // Completes what the last records have left open.
   void Finish();
+  // Measures the entities of the drawing's model space that their layers hide, as if they were
+  // shown, so that they join the extents when they are. On a surface where nothing shows.
+  void MeasureHidden();
 
   // Of what has been drawn.
   const Box3D& Extents() const { return extents_; }
@@ -47,8 +51,10 @@ class CEntityFactory {
   int blockDepth_ = 0;
   std::unique_ptr<CPolylineEntity> openPolyline_;  // takes the vertices that follow it
   TableIndex lastInsertLayer_ = kNoIndex;
-  bool followsInsert_ = false;  // the record before was an INSERT or one of its ATTRIBs
+  bool followsInsert_ = false;           // the record before was an INSERT or one of its ATTRIBs
+  const CEntity* lastInsert_ = nullptr;  // which owns the ATTRIBs that follow it
   Box3D extents_;
+  std::vector<CEntity*> hidden_;  // of the drawing's model space, not yet measured
 };
 
 }  // namespace korvo

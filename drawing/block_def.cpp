@@ -49,8 +49,7 @@ bool CBlockDef::HitTestInsert(const Matrix4& insert, CViewport& viewport, const 
       if (entity->HitTest(point)) return true;
       continue;
     }
-    const Point3D seen = viewport.SightPointIn(sight, entity->Extents());
-    if (entity->ExtentsContain(seen) && entity->HitTest(seen)) return true;
+    if (entity->IsPickedAlong(sight)) return true;
   }
   return false;
 }

@@ -52,6 +52,25 @@ void CDrawingState::GrowPaperExtents(const Point2D& point) {
   box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
 }
 
+void CDrawingState::GrowLayerExtents(TableIndex layer, const Box3D& box, bool showsWhileOff) {
+  if (!box.IsValid() || layers.Count() == 0) return;
+  // Where an entity's layer index is outside the table, it shows as the last layer does.
+  const auto index = static_cast<std::size_t>(layers.Find(layer) ? layer : layers.Count() - 1);
+  if (layerExtents_.size() <= index) layerExtents_.resize(index + 1);
+  GrowBox3D(layerExtents_[index].all, box);
+  if (showsWhileOff) GrowBox3D(layerExtents_[index].whileOff, box);
+}
+
+Box3D CDrawingState::ShownExtents() const {
+  Box3D shown;
+  for (std::size_t index = 0; index < layerExtents_.size(); ++index) {
+    const LayerRecord& layer = layers.GetAt(static_cast<int>(index));
+    if (layer.IsFrozen()) continue;
+    GrowBox3D(shown, layer.IsVisible() ? layerExtents_[index].all : layerExtents_[index].whileOff);
+  }
+  return shown.IsValid() ? shown : extents;
+}
+
 int CDrawingState::SetFillMode(int mode) {
   return std::exchange(fillMode, mode);
 }

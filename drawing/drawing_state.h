@@ -120,6 +120,12 @@ class CDrawingState {
   int ViewportAt(int x, int y);
 
   void GrowPaperExtents(const Point2D& point);
+  // Takes in the box of an entity of model space on `layer`, which may still show while its layer
+  // is off, as a block reference does.
+  void GrowLayerExtents(TableIndex layer, const Box3D& box, bool showsWhileOff);
+  // What the model's layers show now takes up; while nothing has been measured by layer, or
+  // nothing is shown, the drawing's extents.
+  Box3D ShownExtents() const;
   // Returns the value that it replaces.
   int SetFillMode(int mode);
 
@@ -133,7 +139,14 @@ class CDrawingState {
   ColorRef PenColor() const { return penColor_; }
 
  private:
+  // Of each layer: of all its entities, and of those that show while it is off.
+  struct LayerExtents {
+    Box3D all;
+    Box3D whileOff;
+  };
+
   Rect outputRect_;
+  std::vector<LayerExtents> layerExtents_;  // by layer index; missing ones are empty
   CDC* dc_ = nullptr;
   std::optional<Pen> previousPen_;  // none until a pen has been selected
   ColorRef penColor_ = kBlack;

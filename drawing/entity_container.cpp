@@ -39,7 +39,7 @@ std::optional<PickViews> ViewsAt(CDrawingState& state, int viewportIndex,
 }
 
 // The first entity that `accepts` and that is shown at a screen point. Every point along the line
-// of sight shows there; each entity is tried at the one that meets it.
+// of sight shows there; each entity is tried where the line meets it.
 template <typename Filter>
 std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportIndex,
                                 const Point2D& screenPoint, Filter accepts) {
@@ -60,10 +60,8 @@ std::optional<std::size_t> Pick(const CEntityContainer& container, int viewportI
     CViewport* viewport = views->For(record);
     if (viewport == nullptr || !accepts(record)) continue;
     const CViewport::SightLine& sight = record.paperSpace ? *paperSight : *modelSight;
-    const Point3D point = viewport->SightPointIn(sight, entity.Extents());
-    if (!entity.ExtentsContain(point)) continue;
     state.SetCurrentViewport(*viewport);
-    if (entity.LayerShows() && entity.HitTest(point)) return index;
+    if (entity.LayerShows() && entity.IsPickedAlong(sight)) return index;
   }
   return std::nullopt;
 }

@@ -85,6 +85,15 @@ bool CBlockReference::PicksACopy(const Point3D& point) {
   });
 }
 
+bool CBlockReference::IsPickedAlong(const CViewport::SightLine& sight) {
+  bool picked = false;
+  sight.AnyPointIn(Extents(), kPickTolerance, [&](const Point3D& point) {
+    picked = HitTest(point);
+    return true;
+  });
+  return picked;
+}
+
 std::optional<Reach> CBlockReference::OwnReach() const {
   const Placement placement = Place();
   const CBlockDef* block = State().blocks.Find(placement.blockIndex);

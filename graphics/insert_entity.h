@@ -29,12 +29,12 @@ class CBlockReference : public CEntity {
   using CEntity::CEntity;
 
   virtual Placement Place() const = 0;
-  // Turns the context in force into the one for the block: its layer, colour and line type.
-  virtual void HandDown(InsertContext& context) const = 0;
 
   bool PicksACopy(const Point3D& point);
 
  private:
+  // The test follows the line of sight through the point into the block, so one point serves.
+  bool IsPickedAlong(const CViewport::SightLine& sight) final;
   void Draw() final;
   std::optional<Reach> OwnReach() const final;
 

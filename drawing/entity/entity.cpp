@@ -1,6 +1,7 @@
 #include "drawing/entity/entity.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "drawing/colors.h"
@@ -29,6 +30,12 @@ bool CEntity::HitTest(const Point3D&) {
   return false;
 }
 
+bool CEntity::IsPickedAlong(const CViewport::SightLine& sight) {
+  return sight.AnyPointIn(extents_, kPickTolerance, [this](const Point3D& point) {
+    return ExtentsContain(point) && HitTest(point);
+  });
+}
+
 bool CEntity::ShowsOnLayer(TableIndex layer) const {
   const LayerRecord& entry = state_->layers.GetAt(layer);
   if (entry.IsFrozen() || state_->currentViewport->IsLayerFrozenHere(layer)) return false;
@@ -36,6 +43,8 @@ bool CEntity::ShowsOnLayer(TableIndex layer) const {
 }
 
 bool CEntity::LayerShows() const {
+  const CEntity* whole = Whole();
+  if (whole != nullptr && !whole->LayerShows()) return false;
   return ShowsOnLayer(state_->EffectiveLayer(record_->layerIndex));
 }
 
@@ -67,6 +76,12 @@ void CEntity::Render() {
   const InsertContext& insert = state_->insert;
   const bool measuring = insert.depth > 0 ? insert.measuredBox != nullptr : !extentsDone_;
   if (!Spend() || (!measuring && IsOutOfView())) return;
+  std::optional<ScopedInsertContext> handedDown;
+  if (const CEntity* whole = Whole()) {
+    InsertContext context = insert;
+    whole->HandDown(context);
+    handedDown.emplace(state_->insert, context);
+  }
   Draw();
   extentsDone_ = extentsDone_ || extents_.IsValid();
 }

@@ -9,13 +9,13 @@
 #include "drawing/entity/insert_context.h"
 #include "drawing/entity/ocs_matrix.h"
 #include "drawing/entity/reach.h"
+#include "drawing/views/viewport.h"
 #include "platform/point3d.h"
 #include "reader/entity_record.h"
 
 namespace korvo {
 
 class CDrawingState;
-class CViewport;
 
 // The base of every display entity. It owns the entity's record, decides whether the entity shows,
 // resolves colour and line type, and offers the primitives that all kinds draw with. Output goes to
@@ -48,10 +48,21 @@ class CEntity {
   void Render();
 
   // Whether the entity's layer lets it show in the current viewport, as every pass, block draw and
-  // pick asks. Within a block, layer 0 stands for the insert's layer.
+  // pick asks. Within a block, layer 0 stands for the insert's layer. A part shows only with its
+  // whole.
   bool LayerShows() const;
 
+  // The entity that this one is a part of, as an ATTRIB is of the INSERT before it: it is hidden
+  // with it, and drawn with the colour and line type that it hands down. Few kinds have one.
+  virtual const CEntity* Whole() const { return nullptr; }
+
+  // A block reference whose layer is off still shows what is not on that layer.
+  virtual bool ShowsOnALayerThatIsOff() const { return false; }
+
   virtual bool HitTest(const Point3D& point);
+  // Whether a pick picks the entity anywhere along a line of sight in the coordinates of its
+  // container, wherever that meets what the entity drew.
+  virtual bool IsPickedAlong(const CViewport::SightLine& sight);
 
   // A ball, in the coordinates of the entity's container, that holds all the entity can ever draw,
   // whatever the view, the line type and the modes. None when there is no telling.
@@ -79,8 +90,9 @@ class CEntity {
 
   // Whether an entity on `layer` may show there: on and thawed, or off where the kind allows it.
   bool ShowsOnLayer(TableIndex layer) const;
-  // A block reference whose layer is off still shows what is not on that layer.
-  virtual bool ShowsOnALayerThatIsOff() const { return false; }
+  // Turns the context in force into the one for the entity's parts: their layer 0, BYBLOCK colour
+  // and line type. Only block references have any to hand down.
+  virtual void HandDown(InsertContext& /*context*/) const {}
 
   // As ReachInContainer, in the entity's own coordinates and without its thickness. An entity out
   // of view is passed over on the strength of it at every paint, so it must be quick and sure.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "drawing/drawing_state.h"
 #include "platform/text.h"
@@ -121,9 +122,9 @@ void CViewport::BuildTransforms(const Box2D& screenRect, double lensFactor) {
                           view.height);
   window_.min = {SnapToZero(window_.min.x), SnapToZero(window_.min.y)};
   screenRect_ = screenRect;
-  clipRect_ = {
-      {std::max(0.0, screenRect.min.x), std::max(1.0, screenRect.min.y)},
-      {std::min(widthExtent_ - 1.0, screenRect.max.x), std::min(heightExtent_, screenRect.max.y)}};
+  const Box2D frame = FrameLines();
+  clipRect_ = {{std::max(0.0, frame.min.x), std::max(1.0, frame.min.y)},
+               {std::min(widthExtent_ - 1.0, frame.max.x), std::min(heightExtent_, frame.max.y)}};
   ComputeScale();
 
   Matrix4 scaling;
@@ -163,6 +164,13 @@ bool CViewport::IsMappingSound() const {
          IsFiniteMatrix(toScreen_) && IsFiniteMatrix(Matrix4Invert(toScreen_));
 }
 
+// A point is drawn on the pixel nearest to it, while the frame's corners are truncated.
+Box2D CViewport::FrameLines() const {
+  const auto row = [this](double y) { return heightExtent_ - TruncateToPixel(heightExtent_ - y); };
+  return {{double(TruncateToPixel(screenRect_.min.x)), row(screenRect_.min.y)},
+          {double(TruncateToPixel(screenRect_.max.x)), row(screenRect_.max.y)}};
+}
+
 Rect CViewport::ToDevice(const Box2D& rect) const {
   const Point lowerLeft = TruncateToDevice(rect.min);
   const Point upperRight = TruncateToDevice(rect.max);
@@ -179,7 +187,8 @@ void CViewport::FillBackground(CDC& dc) const {
 }
 
 Box2D CViewport::ProjectExtents() const {
-  return ProjectBox(owner_.extents.IsValid() ? owner_.extents : Box3D{{}, {}});
+  const Box3D extents = owner_.ShownExtents();
+  return ProjectBox(extents.IsValid() ? extents : Box3D{{}, {}});
 }
 
 Box2D CViewport::ProjectBox(const Box3D& box) const {
@@ -222,10 +231,41 @@ CViewport::SightLine CViewport::SightLineThrough(const Point3D& point) const {
   return SightLineAt({screen.x, screen.y});
 }
 
-Point3D CViewport::SightPointIn(const SightLine& sight, const Box3D& box) const {
-  if (!box.IsValid()) return sight.origin;
-  const Point3D middle = (box.min + box.max) * 0.5;
-  return sight.AtDepth(TransformPoint(middle, toScreen_).z);
+auto CViewport::SightLine::DepthsIn(const Box3D& box, double slack) const -> std::optional<Depths> {
+  // Enough for a box thousands of times as deep as the slack, seen at 45 degrees.
+  constexpr int kMostDepths = 63;
+  if (!box.IsValid() || step == Point3D{}) return Depths{0.0, 0.0, 1};
+
+  // The depths at which the line lies within the box along each axis, and so along all three.
+  double nearest = -std::numeric_limits<double>::infinity();
+  double farthest = std::numeric_limits<double>::infinity();
+  bool passesBy = false;
+  const auto clipTo = [&](double start, double along, double low, double high) {
+    if (along == 0.0) {
+      passesBy = passesBy || start < low - slack || start > high + slack;
+      return;
+    }
+    const double first = (low - slack - start) / along;
+    const double second = (high + slack - start) / along;
+    nearest = std::max(nearest, std::min(first, second));
+    farthest = std::min(farthest, std::max(first, second));
+  };
+  clipTo(origin.x, step.x, box.min.x, box.max.x);
+  clipTo(origin.y, step.y, box.min.y, box.max.y);
+  clipTo(origin.z, step.z, box.min.z, box.max.z);
+  if (passesBy || !(nearest <= farthest)) return std::nullopt;
+
+  if (box.min.z == box.max.z && step.z != 0.0) {
+    const double crossing = (box.min.z - origin.z) / step.z;
+    if (crossing < nearest || crossing > farthest) return std::nullopt;
+    return Depths{crossing, 0.0, 1};
+  }
+  const double across = std::hypot(step.x, step.y) * (farthest - nearest);
+  const double needed = across / slack < kMostDepths ? std::ceil(across / slack) : kMostDepths;
+  // An odd count puts one point in the middle.
+  const int count = std::max(1, static_cast<int>(needed) | 1);
+  const double spacing = (farthest - nearest) / count;
+  return Depths{nearest + spacing / 2, spacing, count};
 }
 
 double CViewport::ScreenToWorldDistance(Point from, Point to) const {

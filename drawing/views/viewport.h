@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,7 +45,11 @@ class CViewport {
 
   const Box2D& ScreenRect() const { return screenRect_; }
   Rect DeviceRect() const { return ToDevice(screenRect_); }
-  // The part of it within the output rectangle, which a viewport on magnified paper far exceeds.
+  // The columns and rows of screen points that the frame is drawn on, for the screen rectangle's
+  // edges may fall between pixels.
+  Box2D FrameLines() const;
+  // The part of those within the output rectangle, which a viewport on magnified paper far
+  // exceeds. What is clipped to it is drawn up to the frame and never beyond.
   const Box2D& ClipRect() const { return clipRect_; }
   Rect DeviceClipRect() const { return ToDevice(clipRect_); }
   void FillBackground(CDC& dc) const;
@@ -57,7 +62,8 @@ class CViewport {
   // and the transform can be inverted. A view that fails this answers nothing meaningful to a pick
   // or a measurement, and draws nothing.
   bool IsMappingSound() const;
-  // What the drawing's extents, or any box of the world, cover of the eye's plane.
+  // What the extents of what the drawing shows now, or any box of the world, cover of the eye's
+  // plane.
   virtual Box2D ProjectExtents() const;
   Box2D ProjectBox(const Box3D& box) const;
 
@@ -75,14 +81,34 @@ class CViewport {
     Point3D origin;  // at depth 0
     Point3D step;    // for each unit of depth
     Point3D AtDepth(double depth) const { return origin + step * depth; }
+
+    // Calls `tries` at points of the line within `box` widened by `slack`, until one answers true.
+    // In a box without height, the line is met where it crosses the box's plane; in any other, at
+    // points so close together in x and y that one of them comes within `slack` of what the line
+    // meets, unless the box is very deep for the view. A box that has not been measured is tried at
+    // the point of depth 0. False when the line misses the box or no point answers true.
+    template <typename Try>
+    bool AnyPointIn(const Box3D& box, double slack, Try tries) const {
+      const std::optional<Depths> depths = DepthsIn(box, slack);
+      if (!depths) return false;
+      for (int index = 0; index < depths->count; ++index) {
+        if (tries(AtDepth(depths->first + depths->spacing * index))) return true;
+      }
+      return false;
+    }
+
+   private:
+    struct Depths {
+      double first;
+      double spacing;
+      int count;
+    };
+    std::optional<Depths> DepthsIn(const Box3D& box, double slack) const;
   };
   // Both in the coordinates that the viewport takes at the moment: those of the world, or of the
   // block that is being drawn.
   SightLine SightLineAt(const Point2D& screenPoint) const;
   SightLine SightLineThrough(const Point3D& point) const;
-  // The point of a sight line at the depth of a box's middle, where it crosses the box if it
-  // crosses it at all in a plan view. A box that has not been measured gets the point of depth 0.
-  Point3D SightPointIn(const SightLine& sight, const Box3D& box) const;
   // Within the world's xy plane.
   double ScreenToWorldDistance(Point from, Point to) const;
   // World to eye coordinates.

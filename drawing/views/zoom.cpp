@@ -35,27 +35,29 @@ Box2D WithArea(Box2D box) {
   return box;
 }
 
-// The frame is drawn along the outermost pixels of the screen rectangle, so a box that is to be
-// seen whole is mapped onto the pixels within them.
-Box2D WithinFrame(const CViewport& viewport, Box2D box) {
+// The window in which a box that is to be seen whole is drawn on the pixels within the frame,
+// which the screen rectangle's edges need not meet: from the first of them, so that what is to
+// spare lies at the right or at the top, as everywhere.
+Box2D WithinFrame(const CViewport& viewport, const Box2D& box) {
   constexpr double kFramePixels = 1.0;
   const Box2D& screen = viewport.ScreenRect();
-  const double across = screen.Width() - 2 * kFramePixels;
-  const double up = screen.Height() - 2 * kFramePixels;
-  if (across <= 0.0 || up <= 0.0) return box;
-  const double scale = std::min(across / box.Width(), up / box.Height());
+  const Box2D frame = viewport.FrameLines();
+  const Box2D inside{{frame.min.x + kFramePixels, frame.min.y + kFramePixels},
+                     {frame.max.x - kFramePixels, frame.max.y - kFramePixels}};
+  if (inside.Width() <= 0.0 || inside.Height() <= 0.0) return box;
+  const double scale = std::min(inside.Width() / box.Width(), inside.Height() / box.Height());
   if (!std::isfinite(scale) || scale <= 0.0) return box;
-  const double margin = kFramePixels / scale;
-  box.min = {box.min.x - margin, box.min.y - margin};
-  box.max = {box.max.x + margin, box.max.y + margin};
-  return box;
+  return {{box.min.x - (inside.min.x - screen.min.x) / scale,
+           box.min.y - (inside.min.y - screen.min.y) / scale},
+          {box.max.x + (screen.max.x - inside.max.x) / scale,
+           box.max.y + (screen.max.y - inside.max.y) / scale}};
 }
 
 View ViewOfLimits(const CDrawingState& state, const CViewport& viewport) {
   const Box2D& limits = state.limits;
   const Point3D& direction = viewport.view.direction;
   const bool isPlan = direction.x == 0.0 && direction.y == 0.0;
-  if (!isPlan || !limits.Holds(state.extents)) return ViewOfExtents(viewport);
+  if (!isPlan || !limits.Holds(state.ShownExtents())) return ViewOfExtents(viewport);
   const Box3D box{{limits.min.x, limits.min.y, 0.0}, {limits.max.x, limits.max.y, 0.0}};
   return ViewOfWindow(viewport, WithArea(viewport.ProjectBox(box)));
 }

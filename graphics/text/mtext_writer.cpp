@@ -90,6 +90,10 @@ void CMTextWriter::SetHeight(double height) {
 void CMTextWriter::WriteCharacter(const MTextToken& character) {
   if (!runTooSmall_) runTooSmall_ = output_.IsLowerThan(kLeastLegiblePixels, Pen(), Height());
   if (*runTooSmall_) {
+    if (character.code != ' ' || character.sign) {
+      if (!firstLetter_) firstLetter_ = unwrittenCharacters_;
+      lettersEnd_ = unwrittenCharacters_ + 1;
+    }
     ++unwrittenCharacters_;
     return;
   }
@@ -101,15 +105,20 @@ void CMTextWriter::WriteCharacter(const MTextToken& character) {
   if (glyph || printable) interpreter_.DrawShape(font.Shapes(), glyph.value_or(FallbackGlyph()));
 }
 
-// A run that is too small to read is one line, as if its letters were square.
+// A run that is too small to read is one line under its letters, as if they were square. Its
+// spaces move the pen on all the same.
 void CMTextWriter::EndRun() {
   interpreter_.scale = 1.0;
   runTooSmall_.reset();
   if (unwrittenCharacters_ == 0) return;
-  const double length = std::exchange(unwrittenCharacters_, 0) * Height() * base_.lettering.xFactor;
-  const Point3D direction = base_.lettering.vertical ? axes_.up * -1.0 : axes_.along;
-  const Point3D start = std::exchange(interpreter_.pen, Pen() + direction * length);
-  output_.Segment(start, Pen());
+  const double letterWidth = Height() * base_.lettering.xFactor;
+  const Point3D direction =
+      (base_.lettering.vertical ? axes_.up * -1.0 : axes_.along) * letterWidth;
+  const Point3D start = Pen();
+  interpreter_.pen = start + direction * std::exchange(unwrittenCharacters_, 0);
+  if (const std::optional<int> first = std::exchange(firstLetter_, std::nullopt)) {
+    output_.Segment(start + direction * *first, start + direction * lettersEnd_);
+  }
 }
 
 double CMTextWriter::DrawRun(std::string_view text, const Point3D& start) {

@@ -52,7 +52,10 @@ class CMTextWriter {
   // Where pieces of different heights line up: 0 at their bottoms, 1 at their tops.
   double alignment_ = 0.0;
   std::optional<bool> runTooSmall_;  // none between runs
-  int unwrittenCharacters_ = 0;      // of a run that is too small
+  // Of a run that is too small: all its characters, and those from its first letter to its last.
+  int unwrittenCharacters_ = 0;
+  std::optional<int> firstLetter_;
+  int lettersEnd_ = 0;
 };
 
 }  // namespace korvo

@@ -100,9 +100,8 @@ void CTextStringEntity::Draw() {
 
 void CTextStringEntity::Trace(CTextOutput& output) const {
   if (!IsShown()) return;
-  const Point3D start = Origin();
-  const double advance = (DrawString(start, output) - start).Length();
-  if (!State().budget.IsExhausted()) width_ = advance - kGapBehindLetter * Text().height;
+  const Sizes sizes = DrawString(Origin(), output);
+  if (!State().budget.IsExhausted()) sizes_ = sizes;
 }
 
 Point3D CTextStringEntity::Origin() const {
@@ -113,7 +112,7 @@ Point3D CTextStringEntity::Origin() const {
 }
 
 double CTextStringEntity::SubstituteReach() const {
-  return std::abs(Measure()) + std::abs(Text().height);
+  return std::abs(Measure().width) + std::abs(Text().height);
 }
 
 bool CTextStringEntity::IsShown() const {
@@ -133,24 +132,30 @@ TextAxes CTextStringEntity::Axes() const {
   return axes;
 }
 
+// The box of quick-text mode takes in all of the string; the line for text too small to read only
+// its letters, as the letters themselves would be drawn.
 void CTextStringEntity::DrawSubstitute(const Point3D& start, bool asBox) {
+  const Sizes sizes = Measure();
+  if (!asBox && !sizes.letters) return;
+  const Span span = asBox ? Span{0.0, sizes.width} : *sizes.letters;
   const TextAxes axes = Axes();
-  const Point3D end = start + axes.along * std::max(Measure(), 0.0);
+  const Point3D from = start + axes.along * span.from;
+  const Point3D to = start + axes.along * std::max(span.to, span.from);
   const Point3D rise = axes.up * Text().height;
   ResolveColor();
-  DrawThickSegment(start, end);
+  DrawThickSegment(from, to);
   if (!asBox) {
     // Zoomed to the extents, the letters may show after all.
-    AddToExtents(start + rise);
-    AddToExtents(end + rise);
+    AddToExtents(from + rise);
+    AddToExtents(to + rise);
     return;
   }
-  DrawThickSegment(start, start + rise);
-  DrawThickSegment(start + rise, end + rise);
-  DrawThickSegment(end, end + rise);
+  DrawThickSegment(from, from + rise);
+  DrawThickSegment(from + rise, to + rise);
+  DrawThickSegment(to, to + rise);
 }
 
-Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output) const {
+auto CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output) const -> Sizes {
   const TextRecord& text = Text();
   const Lettering lettering{.xFactor = text.widthFactor,
                             .obliqueAngle = text.obliqueAngle,
@@ -164,25 +169,38 @@ Point3D CTextStringEntity::DrawString(const Point3D& start, CTextOutput& output)
 
   const CTextFont font(FontOfStyle(text.styleIndex));
   CScoreLines scores(interpreter, output, lettering.vertical);
+  std::optional<Point3D> lettersStart;
+  Point3D lettersEnd;
   for (std::string_view rest = text.text; !rest.empty() && Spend();) {
+    const bool isSpace = rest.front() == ' ';
+    const Point3D before = interpreter.pen;
     interpreter.DrawShape(font.Shapes(), TakeGlyph(font, rest, scores));
+    if (isSpace) continue;
+    if (!lettersStart) lettersStart = before;
+    lettersEnd = interpreter.pen;
   }
   scores.DrawToPen();
-  return interpreter.pen;
+
+  const double gap = kGapBehindLetter * text.height;
+  const auto along = [&start](const Point3D& pen) { return (pen - start).Length(); };
+  const double width = along(interpreter.pen) - gap;
+  if (!lettersStart) return {width, std::nullopt};
+  return {width, Span{along(*lettersStart), along(lettersEnd) - gap}};
 }
 
-double CTextStringEntity::Measure() const {
-  if (width_) return *width_;
+auto CTextStringEntity::Measure() const -> Sizes {
+  if (sizes_) return *sizes_;
   CTextOutput nowhere;
-  const double width = DrawString({}, nowhere).Length() - kGapBehindLetter * Text().height;
-  if (!State().budget.IsExhausted()) width_ = width;
-  return width;
+  const Sizes sizes = DrawString({}, nowhere);
+  if (!State().budget.IsExhausted()) sizes_ = sizes;
+  return sizes;
 }
 
 Point2D CTextStringEntity::ComputeAlignment() const {
   const TextRecord& text = Text();
   const TextAxes axes = Axes();
-  const Point3D start = text.alignmentPoint - axes.along * (AlignmentAlong(text) * Measure()) -
+  const Point3D start = text.alignmentPoint -
+                        axes.along * (AlignmentAlong(text) * Measure().width) -
                         axes.up * (AlignmentAbove(text) * text.height);
   return {start.x, start.y};
 }

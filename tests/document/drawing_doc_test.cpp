@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "drawing/views/zoom.h"
 #include "tests/document/document_fixture.h"
 
@@ -178,6 +180,24 @@ TEST_F(Sheet, ViewportsClipTheModelAndFreezeTheirOwnLayers) {
   EXPECT_THAT(Paint(kPage), AllOf(SizeIs(4), Not(Contains(IsThePaperLine()))));
 }
 
+// A viewport whose edges fall between pixels: what it clips ends on its frame, not beyond it.
+TEST_F(Document, ClippedModelEndsOnTheFrameOfItsViewport) {
+  Framed().Viewport({20, 15}, 40, 30, {20, 15}, 30).Viewport({10.27, 10.23}, 10, 10, {10, 10}, 20);
+  dxf.Line({10, 10}, {14, -10}).Line({10, 10}, {-10, 14}).Line({10, 10}, {30, 12});
+  dxf.Line({10, 10}, {12, 30});
+  Open();
+  doc.SetDrawingMode(SpaceMode::kFloating);
+  const std::vector<Stroke> lines = Paint({0, 0, 402, 302});
+  ASSERT_THAT(lines, SizeIs(4));
+  const Rect frame = State().paperViewports.GetAt(0).DeviceRect();
+  const Point ends[] = {lines[0].points[1], lines[1].points[1], lines[2].points[1],
+                        lines[3].points[1]};
+  EXPECT_EQ(ends[0].y, frame.bottom);
+  EXPECT_EQ(ends[1].x, frame.left);
+  EXPECT_EQ(ends[2].x, frame.right);
+  EXPECT_EQ(ends[3].y, frame.top);
+}
+
 TEST_F(Sheet, OneViewportFillsAPageOfItsOwn) {
   Open();
   doc.SetDrawingMode(SpaceMode::kFloating);
@@ -266,6 +286,31 @@ TEST_F(Document, PicksWhatThePlanShowsAtAnyHeight) {
   EXPECT_EQ(Drawing().PickEntity(0, {121, 251}), 2);
   EXPECT_EQ(Drawing().PickInsert(0, {121, 251}), 0);
   EXPECT_EQ(Drawing().PickEntity(0, {201, 151}), kErrorGeneral);
+}
+
+// Seen at a slant, a line runs through many depths of the view. A click on any of its pixels picks
+// it: one lying flat, one that rises, and one within an insert.
+TEST_F(Document, PicksEveryPixelOfWhatASlantingViewShows) {
+  Framed().BeginBlock("UPRIGHT").Line({0, 0}, {0, 20}).EndBlock();
+  dxf.Line({10, 5}, {10, 25}).Line({20, 5}, {20, 25, 10}).Insert("UPRIGHT", {30, 5});
+  Open();
+  ASSERT_EQ(SetViewPoint(State(), 0, {0, 1, -1}), kSuccess);
+  const std::vector<Stroke> lines = Paint();
+  ASSERT_THAT(lines, SizeIs(3));
+  const auto onScreen = [](Point pixel) {
+    return Point2D{double(pixel.x), double(kOutput.Height() - 1 - pixel.y)};
+  };
+  for (int index = 0; index < 3; ++index) {
+    const Point from = lines[index].points[0];
+    const Point to = lines[index].points[1];
+    for (const double along : {0.1, 0.5, 0.9}) {
+      const Point pixel{static_cast<int>(std::lround(from.x + along * (to.x - from.x))),
+                        static_cast<int>(std::lround(from.y + along * (to.y - from.y)))};
+      EXPECT_EQ(Drawing().PickEntity(0, onScreen(pixel)), index) << index << " at " << along;
+    }
+  }
+  const Point between{(lines[0].points[0].x + lines[1].points[0].x) / 2, lines[0].points[0].y};
+  EXPECT_EQ(Drawing().PickEntity(0, onScreen(between)), kErrorGeneral);
 }
 
 // A drawing that is all on the paper opens there, for its model would show nothing. One with

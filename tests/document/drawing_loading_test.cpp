@@ -1,15 +1,21 @@
+#include <cmath>
+
 #include "document/attribute_text.h"
 #include "document/dimension_overrides.h"
 #include "drawing/queries.h"
+#include "drawing/views/zoom.h"
 #include "tests/document/document_fixture.h"
 #include "tests/support/r12_dwg_builder.h"
 
 namespace korvo::test {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::FieldsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 using Loading = DocumentFixture;
@@ -97,6 +103,38 @@ TEST_F(Loading, ExtentsLeaveOutWhatIsNotDrawn) {
   EXPECT_THAT(Drawing().Entities(), SizeIs(2));
 }
 
+// Zooming to the extents takes in what the layers show now: what was off or frozen when the drawing
+// was opened, once it is shown, and no longer what has been turned off since.
+TEST_F(Loading, ExtentsToZoomToAreThoseOfWhatIsShownNow) {
+  Framed().Layer("OFF", -1).Layer("FROZEN").With({{70, LayerRecord::kFrozen}});
+  dxf.BeginBlock("MARK").Line({0, 0}, {1, 1}).EndBlock();
+  dxf.Line({2, 3}, {4, 5}).Line({0, 0}, {99, 99}).On("OFF");
+  dxf.Insert("MARK", {-50, -20}).On("FROZEN");
+  Open();
+  const TableIndex off = 0;
+  const TableIndex frozen = 1;
+  ASSERT_EQ(GetLayerInfo(State(), off).value.name, "OFF");
+  ASSERT_EQ(GetLayerInfo(State(), frozen).value.name, "FROZEN");
+  const CViewport& tile = State().tiles.GetAt(0);
+  const auto shows = [&](const Box2D& expected) {
+    EXPECT_EQ(ZoomExtents(State(), 0), kSuccess);
+    const Point3D lowerLeft = tile.WorldToScreen({expected.min.x, expected.min.y});
+    const Point3D upperRight = tile.WorldToScreen({expected.max.x, expected.max.y});
+    // On the first pixels within the frame, the width or the height filling it.
+    EXPECT_NEAR(lowerLeft.x, 2, 1e-6);
+    EXPECT_NEAR(lowerLeft.y, 2, 1e-6);
+    EXPECT_TRUE(std::abs(upperRight.x - 400) < 1e-6 || std::abs(upperRight.y - 300) < 1e-6)
+        << upperRight.x << ", " << upperRight.y;
+  };
+  shows({{2, 3}, {4, 5}});
+  SetLayerInfo(State(), off, 7, 0, 0);
+  shows({{0, 0}, {99, 99}});
+  SetLayerInfo(State(), frozen, 7, 0, 0);
+  shows({{-50, -20}, {99, 99}});
+  SetLayerInfo(State(), off, -7, 0, 0);
+  shows({{-50, -20}, {4, 5}});
+}
+
 TEST_F(Loading, AttributeOnLayerZeroJoinsTheLayerOfItsInsert) {
   const auto addAttribute = [&](const std::string& layer, int flags) {
     dxf.Entity("ATTRIB", {{8, layer}, {40, 1.0}, {1, "value"}, {2, "TAG"}, {70, flags}});
@@ -111,6 +149,25 @@ TEST_F(Loading, AttributeOnLayerZeroJoinsTheLayerOfItsInsert) {
   ASSERT_THAT(Drawing().Entities(), SizeIs(3));
   EXPECT_EQ(Drawing().GetEntityAttributes(1).value.layer, 2);
   EXPECT_EQ(Drawing().GetEntityAttributes(2).value.layer, 0);
+}
+
+// An ATTRIB on a layer of its own still belongs to its insert: it is hidden with it, and what it
+// leaves BYBLOCK it takes from it, as the block's own entities do.
+TEST_F(Loading, AttributeShowsOnlyWithItsInsertAndTakesItsColor) {
+  Framed().Layer("NOTES").Layer("0").Layer("DOORS").BeginBlock("DOOR").EndBlock();
+  dxf.Insert("DOOR", {10, 10}).On("DOORS").With({{62, 1}, {66, 1}});
+  dxf.Entity(
+      "ATTRIB",
+      {{8, "NOTES"}, {62, 0}, {10, Point3D{10, 10}}, {40, 1.0}, {1, "value"}, {2, "TAG"}, {70, 0}});
+  dxf.Entity("SEQEND");
+  const std::vector<Stroke> lines = Open();
+  ASSERT_THAT(lines, Not(IsEmpty()));
+  EXPECT_THAT(lines, Each(Field(&Stroke::color, kRed)));
+
+  const TableIndex doors = 2;
+  ASSERT_EQ(GetLayerInfo(State(), doors).value.name, "DOORS");
+  SetLayerInfo(State(), doors, 7, 0, LayerRecord::kFrozen);
+  EXPECT_THAT(Paint(), IsEmpty());
 }
 
 TEST_F(Loading, AttributesOfAnInsertWithinABlockShowAsThoseOfOneInTheDrawing) {

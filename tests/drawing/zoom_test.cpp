@@ -66,6 +66,29 @@ TEST_F(Zoom, ExtentsAreDrawnInsideTheFrame) {
   }
 }
 
+// Between two tiles side by side the screen rectangles end between pixels, 403 pixels across
+// being shared by both. Either way the extents take the pixels next to the frame.
+TEST_F(Zoom, ExtentsTouchTheFrameFromInsideInTilesSideBySide) {
+  VportRecord left = Plan();
+  left.upperRight = {0.5, 1};
+  VportRecord right = Plan();
+  right.lowerLeft = {0.5, 0};
+  tile.InitFromVPort(left);
+  state.tiles.Add(state).InitFromVPort(right);
+  state.SetScreenRect({0, 0, 404, 303});
+  for (int index = 0; index < 2; ++index) {
+    const CViewport& viewport = state.tiles.GetAt(index);
+    ASSERT_EQ(ZoomExtents(state, index), kSuccess);
+    const Rect frame = viewport.DeviceRect();
+    const Point lowerLeft = viewport.ScreenToDevice(viewport.WorldToScreen({10, 10}));
+    const Point upperRight = viewport.ScreenToDevice(viewport.WorldToScreen({30, 20}));
+    EXPECT_EQ(lowerLeft.x, frame.left + 1) << index;
+    EXPECT_EQ(lowerLeft.y, frame.bottom - 1) << index;
+    EXPECT_EQ(upperRight.x, frame.right - 1) << index;
+    EXPECT_GT(upperRight.y, frame.top) << index;
+  }
+}
+
 TEST_F(Zoom, LimitsAreShownOnlyInAPlanThatTheyHold) {
   state.limits = {{10, 0}, {90, 20}};
   ZoomAll(state, 0);

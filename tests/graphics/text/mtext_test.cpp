@@ -147,10 +147,17 @@ TEST(MText, ColoursLastUntilTheClosingBrace) {
                                   ColorIndexToRgb(5)));
 }
 
-TEST(MText, ARunUnderAPixelHighIsOneLine) {
+// The line runs under the run's letters, as if they were square; its spaces only move the pen.
+TEST(MText, ARunUnderAPixelHighIsOneLineUnderItsLetters) {
   auto record = MText(std::string(1000, 'A'));
   record->textHeight = 0.004;
   EXPECT_THAT(Drawn(std::move(record)), ElementsAre(WorldLine{{0, 0}, {4, 0}}));
+
+  const std::string spaces(100, ' ');
+  record = MText(spaces + std::string(100, 'A') + spaces + "{" + std::string(100, 'B') + "}");
+  record->textHeight = 0.004;
+  EXPECT_THAT(Drawn(std::move(record)),
+              ElementsAre(WorldLine{{0.4, 0}, {0.8, 0}}, WorldLine{{1.2, 0}, {1.6, 0}}));
 }
 
 }  // namespace

@@ -101,6 +101,17 @@ TEST(Text, IsALineWhenTooSmallAndABoxInQuickTextMode) {
                                         Bar(0, 0, 6), WorldLine{{0, 6}, {7, 6}}, Bar(7, 0, 6)));
 }
 
+// The line for text too small to read runs under its letters only: the spaces before them move
+// its start, and those after them add nothing. A text of spaces draws nothing at all.
+TEST(Text, TooSmallIsALineUnderItsLettersOnly) {
+  TextScene scene;
+  const std::string spaces(100, ' ');
+  TextRecord& small = AddText(scene, spaces + std::string(100, 'A') + spaces);
+  small.height = 3.9 / Scene::kPixelsPerUnit;
+  AddText(scene, spaces).height = small.height;
+  EXPECT_THAT(scene.Draw(), ElementsAre(WorldLine{{3.9, 0}, {7.8 - 0.013, 0}}));
+}
+
 TEST(Text, OnAWallIsLegibleFromTheFront) {
   TextScene scene;
   scene.Viewport().view.direction = {0, -1, 0};
