@@ -67,18 +67,31 @@ std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
       OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_COMMAND:
-      // A command may hold the thread, as the help viewer does while it reports a missing file.
-      // What the closed menu covered is shown again first: a look into the queue lets the window
-      // system report it, and the update paints it.
-      MSG pending;
-      PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
-      UpdateWindow(control_.Window());
+      PaintWhatTheMenuCovered();
       RunCommand(control_, LOWORD(wParam));
       return 0;
     case WM_CONTEXTMENU:  // would reach the container, which would open a menu of its own
       return 0;
   }
   return std::nullopt;
+}
+
+// A command may hold the thread, as the help viewer does while it reports a missing file, so what
+// the closed menu covered is painted first. Where the window system tells of it only a moment after
+// the menu has gone, as X does under Wine, that moment is awaited: a few milliseconds that bring
+// no paint end the wait.
+void CControlMenu::PaintWhatTheMenuCovered() const {
+  constexpr DWORD kQuietMilliseconds = 15;
+  constexpr int kMostPaints = 8;
+  for (int paint = 0; paint < kMostPaints; ++paint) {
+    MSG pending;
+    PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);  // what is in the queue counts as seen
+    UpdateWindow(control_.Window());
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMilliseconds, QS_PAINT) !=
+        WAIT_OBJECT_0) {
+      return;
+    }
+  }
 }
 
 void CControlMenu::OnInitMenuPopup(HMENU popup) const {

@@ -31,6 +31,7 @@ class CControlMenu {
 
   HMENU Popup() const { return GetSubMenu(menu_.get(), 0); }
   void OnInitMenuPopup(HMENU popup) const;
+  void PaintWhatTheMenuCovered() const;
 
   CKorvoCtrl& control_;
   UniqueHandle<HMENU, FreeMenu> menu_;
