@@ -67,6 +67,11 @@ Variant Fitted(VARTYPE type, double number) {
 
 class Dispatch : public testing::Test {
  protected:
+  // SaveRedline is among the calls: its file stays with the test rather than in the folder where
+  // a user's markup of the sample is kept.
+  Dispatch() { WriteProfileStringA("Korvo", "RMGDIR", folder.Path().c_str()); }
+  ~Dispatch() override { WriteProfileStringA("Korvo", "RMGDIR", nullptr); }
+
   void OpenPlate() { ASSERT_EQ(host.Open(folder.Write("plate.dxf", Plate(kRedIndex).Ascii())), 0); }
 
   HRESULT StatusOf(const wchar_t* method, std::vector<Variant> arguments) {
