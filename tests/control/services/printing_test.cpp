@@ -226,8 +226,8 @@ TEST_F(PrintingTest, ANoteBreaksItsLinesOnPaperWhereTheScreenBreaksThem) {
   const std::pair<std::string, Rect> notes[] = {
       {longNote, {40, 40, 156, 290}},
       {longNote, {40, 40, 164, 290}},
-      {"Specification sheet", {40, 40, 156, 62}},
-      {"Specification sheet", {40, 40, 164, 62}},
+      {"Construction sheet", {40, 40, 156, 62}},
+      {"Construction sheet", {40, 40, 164, 62}},
   };
   for (const auto& [text, note] : notes) {
     host_.Call(L"DeleteAllRedlining");
