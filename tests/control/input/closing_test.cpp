@@ -39,15 +39,15 @@ bool TakesFiles(const std::string& folder) {
   return true;
 }
 
+BOOL CALLBACK Collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 // Windows tells every top-level window that the session ends, first asking, then telling.
 void EndSession(const std::function<bool(HWND)>& told) {
   std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND window, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
   std::erase_if(windows, [&](HWND window) { return !told(window); });
   for (const UINT message : {WM_QUERYENDSESSION, WM_ENDSESSION}) {
     for (const HWND window : windows) {
