@@ -22,7 +22,8 @@ void CKorvoCtrl::TellOfClosing(const ClosingSave& save) {
   std::string text = "Redline information could not be saved in " + save.redlinePath;
   text += save.place == Place::kTemporaryFolder
               ? ". It has been saved in " + save.rescuePath + " instead."
-              : ", nor in " + save.rescuePath + ", and is lost.";
+              : ", nor in " + (save.rescuePath.empty() ? "the temporary folder" : save.rescuePath) +
+                    ", and is lost.";
   const bool waiting = !untold_.empty();
   untold_ += (waiting ? "\n\n" : "") + text;
   if (!waiting && Window() != nullptr) PostMessageA(Window(), kTellUntoldMessage, 0, 0);

@@ -157,12 +157,11 @@ std::optional<CRedlineFile::Bytes> CRedlineFile::Encode(const RedlineContents& c
 ClosingSave CRedlineFile::Rescue(const Bytes& bytes) const {
   if (KeepBackup(path_, bytes)) return {.redlinePath = path_};
   const std::string folder = TemporaryFolder();
+  if (folder.empty()) return {.place = ClosingSave::Place::kNowhere, .redlinePath = path_};
   ClosingSave save{.place = ClosingSave::Place::kNowhere,
                    .redlinePath = path_,
                    .rescuePath = JoinPath(folder, FileNameOf(path_))};
-  if (!folder.empty() && Replace(save.rescuePath, bytes)) {
-    save.place = ClosingSave::Place::kTemporaryFolder;
-  }
+  if (Replace(save.rescuePath, bytes)) save.place = ClosingSave::Place::kTemporaryFolder;
   return save;
 }
 

@@ -20,7 +20,8 @@ struct ClosingSave {
 
   Place place = Place::kWhereItBelongs;
   std::string redlinePath;
-  // In the temporary folder, under the redline file's name: where the markup went, or would have.
+  // In the temporary folder, under the redline file's name: where the markup went, or would have;
+  // empty when the system names no such folder.
   std::string rescuePath{};
 };
 

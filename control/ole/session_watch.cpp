@@ -20,8 +20,9 @@ CSessionWatch::CSessionWatch(Listener& listener) : listener_(listener) {
   // the session's end, as it would in a container that has no loop to hear it with.
   window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr,
                             nullptr, ModuleHandle(), nullptr);
-  if (window_ != nullptr)
+  if (window_ != nullptr) {
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
 }
 
 CSessionWatch::~CSessionWatch() {
