@@ -22,8 +22,6 @@ constinit const ControlClass CKorvoCtrl::kClass = {
 
 CKorvoCtrl::CKorvoCtrl() : COleControl(kClass) {}
 
-CKorvoCtrl::~CKorvoCtrl() = default;
-
 DispatchMap CKorvoCtrl::GetDispatchMap() const {
   static const std::vector<DispatchEntry> kEntries = [] {
     using namespace methods;
@@ -39,7 +37,14 @@ DispatchMap CKorvoCtrl::GetDispatchMap() const {
 }
 
 std::optional<LRESULT> CKorvoCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) OnCreate();
+  if (message == WM_CREATE) {
+    OnWindowMade();
+    OnCreate();
+  }
+  if (message == kTellUntoldMessage) {
+    TellUntold();
+    return 0;
+  }
   if (message == WM_KILLFOCUS) InvalidateControl();
   if (const auto handled = mouse_.OnMessage(message, wParam, lParam)) return handled;
   return menu_.OnMessage(message, wParam);

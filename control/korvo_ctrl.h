@@ -9,6 +9,7 @@
 #include "control/input/control_menu.h"
 #include "control/input/mouse.h"
 #include "control/ole/control.h"
+#include "control/ole/session_watch.h"
 #include "control/services/download.h"
 #include "document/drawing_doc.h"
 #include "platform/file.h"
@@ -40,7 +41,9 @@ struct KorvoProperties : ViewerSettings {
 //
 // A drawing is replaced only by a paint, and never under a dialog or a running draw. An event
 // handler can paint, so ask for the drawing again after firing one.
-class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Listener {
+class CKorvoCtrl final : public COleControl,
+                         private CDrawingPathProperty::Listener,
+                         private CSessionWatch::Listener {
  public:
   static const ControlClass kClass;
   // What a method answers when it is handed a number that is not finite.
@@ -143,6 +146,18 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   RECT TargetRect(const RECT& bounds) const;
   bool PaintOffScreen();
 
+  // Closing
+
+  // Markup that closing could not save where it belongs is told of once, to a user who has seen the
+  // control in a window, and never while the session ends. A paint may have closed the drawing, so
+  // the word waits for the window's queue.
+  static constexpr UINT kTellUntoldMessage = WM_APP;
+  void TellOfClosing(const ClosingSave& save);
+  void TellUntold();
+  void OnWindowMade();
+  void OnSessionEnding() override;
+  void OnSessionEnd(bool ending) override;
+
   // Downloading
 
   void OnCreate();
@@ -174,6 +189,10 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   bool drawRunning_ = false;
   bool openDeferred_ = false;  // a paint found the pending drawing but could not open it
   CDrawingPathProperty download_{*this};
+  bool shownToUser_ = false;
+  bool sessionEnding_ = false;
+  std::string untold_;  // what a closing has to tell
+  CSessionWatch sessionWatch_{*this};
 };
 
 }  // namespace korvo

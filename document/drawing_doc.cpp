@@ -58,24 +58,27 @@ CDrawingDoc::~CDrawingDoc() {
   Close();
 }
 
-void CDrawingDoc::Open(std::string name, DrawingSource source) {
-  Close();
+ClosingSave CDrawingDoc::Open(std::string name, DrawingSource source) {
+  ClosingSave closed = Close();
   drawing_ = std::make_shared<CDrawing>();
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   drawingMode_ = SpaceMode::kTiled;
   source_ = source;
   fileName_ = std::move(name);
+  return closed;
 }
 
-void CDrawingDoc::Close() {
+ClosingSave CDrawingDoc::Close() {
+  ClosingSave save;
   if (redlineFile_ && source_ == DrawingSource::kDownload) {
     redlineFile_->Remove();
   } else if (redlineFile_ && settings_.saveRedlineOnExit) {
-    redlineFile_->WriteOnClosing(Contents());
+    save = redlineFile_->WriteOnClosing(Contents());
   }
   redlineFile_.reset();
   drawing_.reset();
   progress_ = Progress::kUnread;
+  return save;
 }
 
 bool CDrawingDoc::Draw(CDC& dc, const Rect& rect, Medium medium) {

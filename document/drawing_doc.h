@@ -34,10 +34,10 @@ class CDrawingDoc {
   Rect drawingRect;
   int activeViewport = kNoViewport;
 
-  // Replaces the drawing by an unread one.
-  void Open(std::string name, DrawingSource source = DrawingSource::kLocalFile);
+  // Replaces the drawing by an unread one, and answers where the markup of the one it closed went.
+  ClosingSave Open(std::string name, DrawingSource source = DrawingSource::kLocalFile);
   // Lets go of the drawing, after saving its markup if the settings ask for that.
-  void Close();
+  ClosingSave Close();
   // The drawing's own redline file, and a copy to hand on. False before the drawing is read.
   bool WriteRedlineFile();
   bool WriteRedlineCopy();

@@ -111,23 +111,22 @@ bool CRedlineFile::Write(const RedlineContents& contents) {
   return true;
 }
 
-void CRedlineFile::WriteOnClosing(const RedlineContents& contents) try {
+ClosingSave CRedlineFile::WriteOnClosing(const RedlineContents& contents) try {
   const std::optional<Bytes> encoded = Encode(contents);
-  if (!encoded) {
-    KeepBackup(path_, EncodeRedlineFile(drawingName_, contents));
-    return;
-  }
+  if (!encoded) return Rescue(EncodeRedlineFile(drawingName_, contents));
   const Bytes& bytes = *encoded;
   const std::optional<RedlineWork> work = WorkIn(bytes, drawingName_);
   const std::optional<RedlineWork> stored =
       WorkIn(ReadWholeFile(path_, kMaxFileLength).value_or(Bytes()), drawingName_);
   const bool hasNewWork = !Holds(knownFile_, work) && !Holds(stored, work);
   const bool overtaken = knownFile_ && stored && !IsExpendable(stored, work);
-  if (overtaken && !hasNewWork) return;
+  if (overtaken && !hasNewWork) return {.redlinePath = path_};
   const bool written = Replace(path_, bytes);
-  if (!written && hasNewWork && work && !work->markup.empty()) KeepBackup(path_, bytes);
+  if (written || !hasNewWork || !work || work->markup.empty()) return {.redlinePath = path_};
+  return Rescue(bytes);
 } catch (const std::bad_alloc&) {
   // The file stays as it was, and closing goes on.
+  return {.place = ClosingSave::Place::kNowhere, .redlinePath = path_};
 }
 
 bool CRedlineFile::WriteCopy(const RedlineContents& contents) {
@@ -150,6 +149,20 @@ std::optional<CRedlineFile::Bytes> CRedlineFile::Encode(const RedlineContents& c
   Bytes bytes = EncodeRedlineFile(drawingName_, contents);
   if (unshownFile_.empty()) return bytes;
   return AddToUnshown(unshownFile_, bytes, drawingName_, ownViews_);
+}
+
+// A folder that takes no file, whether it is a file itself, a device, read-only or cannot be made,
+// takes no backup either; the temporary folder is then the one place left that is surely the
+// user's.
+ClosingSave CRedlineFile::Rescue(const Bytes& bytes) const {
+  if (KeepBackup(path_, bytes)) return {.redlinePath = path_};
+  const std::string folder = TemporaryFolder();
+  if (folder.empty()) return {.place = ClosingSave::Place::kNowhere, .redlinePath = path_};
+  ClosingSave save{.place = ClosingSave::Place::kNowhere,
+                   .redlinePath = path_,
+                   .rescuePath = JoinPath(folder, FileNameOf(path_))};
+  if (Replace(save.rescuePath, bytes)) save.place = ClosingSave::Place::kTemporaryFolder;
+  return save;
 }
 
 bool CRedlineFile::Replace(const std::string& path, const Bytes& bytes) const {

@@ -10,6 +10,21 @@
 
 namespace korvo {
 
+// Where closing put the markup of a drawing.
+struct ClosingSave {
+  enum class Place {
+    kWhereItBelongs,   // in the redline file, in a backup beside it, or nothing was new
+    kTemporaryFolder,  // the folder of redline files took no file
+    kNowhere,          // nor did the user's temporary folder
+  };
+
+  Place place = Place::kWhereItBelongs;
+  std::string redlinePath;
+  // In the temporary folder, under the redline file's name: where the markup went, or would have;
+  // empty when the system names no such folder.
+  std::string rescuePath{};
+};
+
 // The redline file of one open drawing. Whatever fails, it loses no markup: a file is replaced only
 // by a complete one, and is first kept as a backup if it is damaged or holds work that the user has
 // not had in hand. The drawing itself is never written or removed.
@@ -30,9 +45,10 @@ class CRedlineFile {
 
   // Into the folder that the profile names for redline files.
   bool Write(const RedlineContents& contents);
-  // The same when nobody will hear of a failure: new markup that cannot go into the file goes into
-  // a backup. With nothing new to add, it leaves alone what another viewer has saved meanwhile.
-  void WriteOnClosing(const RedlineContents& contents);
+  // The same when nobody asked for it: new markup that cannot go into the file goes into a backup
+  // beside it, and where that folder takes no file, into the user's temporary folder. With nothing
+  // new to add, it leaves alone what another viewer has saved meanwhile.
+  ClosingSave WriteOnClosing(const RedlineContents& contents);
   // A further file, in the folder that the profile names for saved redline files.
   bool WriteCopy(const RedlineContents& contents);
   // Removes the file, unless this object has never known what it holds.
@@ -45,6 +61,7 @@ class CRedlineFile {
   bool IsExpendable(const std::optional<RedlineWork>& stored,
                     const std::optional<RedlineWork>& work) const;
   bool Replace(const std::string& path, const Bytes& bytes) const;
+  ClosingSave Rescue(const Bytes& bytes) const;
   // The drawing's own file; none when a file that was not shown cannot take what has been made
   // since, which then must not replace it.
   std::optional<Bytes> Encode(const RedlineContents& contents) const;

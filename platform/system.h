@@ -14,6 +14,9 @@ std::uint32_t TickCount();
 std::string ProfileString(const std::string& section, const std::string& key,
                           const std::string& fallback);
 
+// The user's own folder for temporary files, ending in a separator. On POSIX: TMPDIR, or /tmp.
+std::string TemporaryFolder();
+
 // Where files that belong to the control are installed, in the order to search: the system and the
 // Windows folder. On POSIX: the folder of the running program.
 std::vector<std::string> SystemFolders();

@@ -3,6 +3,7 @@
 #include "control/ole/control_window.h"
 #include "control/ole/guard.h"
 #include "control/ole/registry.h"
+#include "control/ole/session_watch.h"
 
 namespace korvo {
 namespace {
@@ -100,6 +101,7 @@ HRESULT COleControlModule::CanUnloadNow() {
 
 void COleControlModule::OnUnload() {
   CControlWindow::UnregisterWindowClass();
+  CSessionWatch::UnregisterWindowClass();
 }
 
 }  // namespace korvo

@@ -20,6 +20,12 @@ std::string ProfileString(const std::string& section, const std::string& key,
   return value != nullptr ? value : fallback;
 }
 
+std::string TemporaryFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? "" : (folder / "").string();
+}
+
 std::vector<std::string> SystemFolders() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -17,6 +17,12 @@ std::string ProfileString(const std::string& section, const std::string& key,
   return value.data();
 }
 
+std::string TemporaryFolder() {
+  std::array<char, MAX_PATH + 1> folder{};
+  const DWORD length = GetTempPathA(folder.size(), folder.data());
+  return length > 0 && length < folder.size() ? std::string(folder.data(), length) : "";
+}
+
 std::vector<std::string> SystemFolders() {
   std::vector<std::string> folders;
   for (const auto getFolder : {GetSystemDirectoryA, GetWindowsDirectoryA}) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "document/drawing_doc.h"
 #include "drawing/queries.h"
@@ -602,6 +604,64 @@ TEST_F(RedlineFile, ThatCannotBeReplacedHasNewMarkupPutBesideIt) {
   document_.Close();
   EXPECT_EQ(std::filesystem::file_size(markupFolder_.PathOf("plan.rmf")), kTooLongToRead);
   EXPECT_EQ(markupFolder_.Read("plan.rmf.bak"), oneLine);
+}
+
+// The user's temporary folder, for the length of a scope.
+class ScopedTemporaryFolder {
+ public:
+  explicit ScopedTemporaryFolder(const std::string& folder) {
+    if (const char* const earlier = std::getenv("TMPDIR")) earlier_ = earlier;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~ScopedTemporaryFolder() {
+    if (earlier_) {
+      setenv("TMPDIR", earlier_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+  ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+ private:
+  std::optional<std::string> earlier_;
+};
+
+TEST_F(RedlineFile, WhoseFolderTakesNoFileHasNewMarkupPutInTheTemporaryFolderOnClosing) {
+  using Place = ClosingSave::Place;
+  const TempFolder temporary;
+  const ScopedTemporaryFolder rescue(temporary.Path());
+  // A file, a folder that refuses writes, and one that cannot be made.
+  const std::string folders[] = {markupFolder_.Write("notes", "x"), "/sys", "/proc/korvo/red"};
+  for (const std::string& folder : folders) {
+    setenv("KORVO_RMGDIR", folder.c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
+    EXPECT_EQ(document_.Close().place, Place::kWhereItBelongs) << "nothing new, " << folder;
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
+    Markup().AddLine({0, 0}, {100, 100});
+    const ClosingSave save = document_.Close();
+    EXPECT_EQ(save.place, Place::kTemporaryFolder) << folder;
+    EXPECT_EQ(save.redlinePath, JoinPath(folder, "plan.rmf"));
+    EXPECT_EQ(save.rescuePath, temporary.PathOf("plan.rmf"));
+
+    setenv("KORVO_RMGDIR", temporary.Path().c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(Show(plan_));
+    EXPECT_EQ(Markup().GetCount(), 1) << folder;
+    settings_.saveRedlineOnExit = false;
+    document_.Close();
+    settings_.saveRedlineOnExit = true;
+    std::filesystem::remove(temporary.PathOf("plan.rmf"));
+  }
+  EXPECT_EQ(markupFolder_.Read("notes"), "x");
+
+  // Where the temporary folder takes no file either, the markup is lost, and closing says so.
+  const ScopedTemporaryFolder refusing("/sys");
+  setenv("KORVO_RMGDIR", folders[0].c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
+  Markup().AddLine({0, 0}, {100, 100});
+  const ClosingSave lost = document_.Close();
+  EXPECT_EQ(lost.place, Place::kNowhere);
+  EXPECT_EQ(lost.rescuePath, "/sys/plan.rmf");
 }
 
 TEST_F(RedlineFile, ForANameOfAnotherLengthChangesNoSetting) {

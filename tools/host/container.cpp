@@ -94,6 +94,11 @@ LRESULT CALLBACK CContainer::WindowProc(HWND window, UINT message, WPARAM wParam
       case WM_SETFOCUS:
         if (self->site_ && self->site_->ActiveObject()) SetFocus(GetWindow(window, GW_CHILD));
         break;
+      case WM_ENDSESSION:
+        // The process may be ended as soon as this returns: the control is closed first, as
+        // when the user closes the window, so that it saves the markup.
+        if (wParam != FALSE) DestroyWindow(window);
+        return 0;
       case WM_DESTROY:
         self->Close();
         self->window_ = nullptr;
