@@ -10,6 +10,7 @@
 #include "control/input/mouse.h"
 #include "control/ole/control.h"
 #include "control/services/download.h"
+#include "control/services/hyperlink.h"
 #include "document/drawing_doc.h"
 #include "platform/file.h"
 
@@ -68,6 +69,10 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   void ShowDrawing(std::string name);
   // Fetches what DrawingName names. The drawing that is shown stays until that has arrived.
   void StartDownload();
+  // Shows the drawing that a link names: fetched as for ShowDrawing, or else opened first, so that
+  // the drawing that is shown stays when it cannot be. False then, and for a name that is refused.
+  bool ShowLinkedDrawing(std::string name);
+  CLinkHistory& LinkHistory() { return linkHistory_; }
   // For work that cannot wait for the next paint.
   void ReadPendingDrawing() {
     if (pending_) ReDraw();
@@ -125,6 +130,7 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
     std::string name;
     std::unique_ptr<CTempFile> download{};  // the file of that name, if it was fetched
     std::optional<FileStamp> unreadable{};  // the file as it was when it could not be read
+    std::shared_ptr<CDrawing> opened{};     // its header and tables, read already
 
     // Reading a file again that has not changed since comes to nothing, and may take long.
     bool MayRead() const { return !unreadable || *unreadable != StampOf(name); }
@@ -174,6 +180,7 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
   bool drawRunning_ = false;
   bool openDeferred_ = false;  // a paint found the pending drawing but could not open it
   CDrawingPathProperty download_{*this};
+  CLinkHistory linkHistory_;
 };
 
 }  // namespace korvo

@@ -109,6 +109,39 @@ TEST_F(DrawingDialogs, AHyperlinkShowsItsTextOnlyAfterOk) {
   }
 }
 
+// As the Named View dialog refuses a view without a name.
+TEST_F(DrawingDialogs, AHyperlinkWithoutTextIsRefused) {
+  robot_.Expect("Hyper Link", [this](const Dialog& link) {
+    link.Type(IDC_LINK_LOCATION, "b.dwg");
+    for (const char* blank : {"", "   "}) {
+      robot_.ExpectMessage("Korvo", "Invalid Link Text");
+      Enter(IDC_NOTE_TEXT, blank)(link);
+      EXPECT_TRUE(IsWindowVisible(link.Handle()));
+    }
+    Enter(IDC_NOTE_TEXT, "Sheet B")(link);
+  });
+  Command(ID_LINK_NEW);
+  Drag({50, 100}, {350, 160});
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
+}
+
+// Windows' own dialog, over the control wherever that is, and ready for the keyboard.
+TEST_F(DrawingDialogs, TheMarkupColourDialogOpensOverTheControlWithTheFocus) {
+  const HWND frame = host_.Container().Window();
+  SetWindowPos(frame, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Run(ID_REDLINE_COLOR, "Color", [&](const Dialog& colors) {
+    RECT control{};
+    RECT dialog{};
+    GetWindowRect(host_.Window(), &control);
+    GetWindowRect(colors.Handle(), &dialog);
+    const POINT middle{(dialog.left + dialog.right) / 2, (dialog.top + dialog.bottom) / 2};
+    EXPECT_TRUE(PtInRect(&control, middle));
+    EXPECT_EQ(GetWindow(colors.Handle(), GW_OWNER), frame);
+    EXPECT_TRUE(IsChild(colors.Handle(), GetFocus()));
+    colors.PressInDialog(VK_ESCAPE);
+  });
+}
+
 struct Opening {
   int command;
   const char* caption;
