@@ -125,21 +125,24 @@ TEST_F(DrawingDialogs, AHyperlinkWithoutTextIsRefused) {
   EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
 }
 
-// Windows' own dialog, over the control wherever that is, and ready for the keyboard.
+// Windows' own dialog, over the middle of the control wherever that is, and ready for the keys.
 TEST_F(DrawingDialogs, TheMarkupColourDialogOpensOverTheControlWithTheFocus) {
-  const HWND frame = host_.Container().Window();
-  SetWindowPos(frame, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Run(ID_REDLINE_COLOR, "Color", [&](const Dialog& colors) {
+  ControlHost large({.size = {900, 700}});
+  large.Open(folder_.PathOf("plan.dxf"));
+  const HWND frame = large.Container().Window();
+  SetWindowPos(frame, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  robot_.Expect("Color", [&](const Dialog& colors) {
     RECT control{};
     RECT dialog{};
-    GetWindowRect(host_.Window(), &control);
+    GetWindowRect(large.Window(), &control);
     GetWindowRect(colors.Handle(), &dialog);
-    const POINT middle{(dialog.left + dialog.right) / 2, (dialog.top + dialog.bottom) / 2};
-    EXPECT_TRUE(PtInRect(&control, middle));
+    EXPECT_NEAR((dialog.left + dialog.right) / 2, (control.left + control.right) / 2, 1);
+    EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (control.top + control.bottom) / 2, 1);
     EXPECT_EQ(GetWindow(colors.Handle(), GW_OWNER), frame);
     EXPECT_TRUE(IsChild(colors.Handle(), GetFocus()));
     colors.PressInDialog(VK_ESCAPE);
   });
+  SendMessageA(large.Window(), WM_COMMAND, ID_REDLINE_COLOR, 0);
 }
 
 struct Opening {
