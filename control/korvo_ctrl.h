@@ -11,6 +11,7 @@
 #include "control/ole/control.h"
 #include "control/ole/session_watch.h"
 #include "control/services/download.h"
+#include "control/services/hyperlink.h"
 #include "document/drawing_doc.h"
 #include "platform/file.h"
 
@@ -71,6 +72,10 @@ class CKorvoCtrl final : public COleControl,
   void ShowDrawing(std::string name);
   // Fetches what DrawingName names. The drawing that is shown stays until that has arrived.
   void StartDownload();
+  // Shows the drawing that a link names: fetched as for ShowDrawing, or else opened first, so that
+  // the drawing that is shown stays when it cannot be. False then, and for a name that is refused.
+  bool ShowLinkedDrawing(std::string name);
+  CLinkHistory& LinkHistory() { return linkHistory_; }
   // For work that cannot wait for the next paint.
   void ReadPendingDrawing() {
     if (pending_) ReDraw();
@@ -128,6 +133,7 @@ class CKorvoCtrl final : public COleControl,
     std::string name;
     std::unique_ptr<CTempFile> download{};  // the file of that name, if it was fetched
     std::optional<FileStamp> unreadable{};  // the file as it was when it could not be read
+    std::shared_ptr<CDrawing> opened{};     // its header and tables, read already
 
     // Reading a file again that has not changed since comes to nothing, and may take long.
     bool MayRead() const { return !unreadable || *unreadable != StampOf(name); }
@@ -193,6 +199,7 @@ class CKorvoCtrl final : public COleControl,
   bool sessionEnding_ = false;
   std::string untold_;  // what a closing has to tell
   CSessionWatch sessionWatch_{*this};
+  CLinkHistory linkHistory_;
 };
 
 }  // namespace korvo

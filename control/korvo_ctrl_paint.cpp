@@ -63,7 +63,8 @@ void CKorvoCtrl::OpenAndDraw(HDC dc, const RECT& target) {
   const FileStamp stamp = StampOf(opened.name);
   const bool hadDrawing = Drawing() != nullptr;
   TellOfClosing(document_.Open(
-      opened.name, opened.download ? DrawingSource::kDownload : DrawingSource::kLocalFile));
+      opened.name, opened.download ? DrawingSource::kDownload : DrawingSource::kLocalFile,
+      std::move(opened.opened)));
   // The drawing that was shown when a download began is closed now, with its markup kept; from
   // here on the control does as SaveRedlineOnExit reads, and its property page shows.
   properties_.saveRedlineOnExit = properties_.saveRedlineOnExitProperty;

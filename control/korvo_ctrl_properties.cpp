@@ -101,6 +101,23 @@ void CKorvoCtrl::ShowDrawing(std::string name) {
   InvalidateControl();
 }
 
+bool CKorvoCtrl::ShowLinkedDrawing(std::string name) {
+  const DrawingNameKind kind = korvo::KindOfDrawingName(name, IsBesidePage(GetClientSite().Get()));
+  if (kind == DrawingNameKind::kRefused) return false;
+  if (kind == DrawingNameKind::kDownload) {
+    ShowDrawing(std::move(name));
+    return true;
+  }
+  auto opened = std::make_shared<CDrawing>();
+  if (opened->ReadHeaderAndTables(name, ToRect(ClientRect())) != kSuccess) return false;
+  download_.Cancel();
+  properties_.drawingName = name;
+  SetPendingName(std::move(name));
+  pending_->opened = std::move(opened);
+  InvalidateControl();
+  return true;
+}
+
 // A name that is refused waits like a file that cannot be read, which shows the logo; the file
 // layer opens no device.
 void CKorvoCtrl::FollowDrawingName() {

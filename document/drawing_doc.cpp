@@ -58,9 +58,11 @@ CDrawingDoc::~CDrawingDoc() {
   Close();
 }
 
-ClosingSave CDrawingDoc::Open(std::string name, DrawingSource source) {
+ClosingSave CDrawingDoc::Open(std::string name, DrawingSource source,
+                              std::shared_ptr<CDrawing> opened) {
   ClosingSave closed = Close();
-  drawing_ = std::make_shared<CDrawing>();
+  tablesRead_ = opened != nullptr;
+  drawing_ = opened ? std::move(opened) : std::make_shared<CDrawing>();
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   drawingMode_ = SpaceMode::kTiled;
   source_ = source;
@@ -121,7 +123,11 @@ void CDrawingDoc::DrawOverDrawing(CDrawing& drawing, CDC& dc, Medium medium) {
 
 bool CDrawingDoc::ReadAndDraw(CDrawing& drawing, CDC& dc, const Rect& rect) try {
   const std::uint32_t start = TickCount();
-  if (drawing.ReadHeaderAndTables(fileName_, rect) != kSuccess) return false;
+  if (!std::exchange(tablesRead_, false)) {
+    if (drawing.ReadHeaderAndTables(fileName_, rect) != kSuccess) return false;
+  } else {
+    drawing.State().SetScreenRect(rect);
+  }
   SetDrawingMode(SpaceMode::kTiled);
   SetBackgroundColor(backColor_.TranslateColor(backColor_.GetBackColor()));
   settings_.enableLtscale = false;

@@ -34,8 +34,10 @@ class CDrawingDoc {
   Rect drawingRect;
   int activeViewport = kNoViewport;
 
-  // Replaces the drawing by an unread one, and answers where the markup of the one it closed went.
-  ClosingSave Open(std::string name, DrawingSource source = DrawingSource::kLocalFile);
+  // Replaces the drawing by an unread one, or by one of that name whose header and tables have
+  // been read already, and answers where the markup of the one it closed went.
+  ClosingSave Open(std::string name, DrawingSource source = DrawingSource::kLocalFile,
+                   std::shared_ptr<CDrawing> opened = nullptr);
   // Lets go of the drawing, after saving its markup if the settings ask for that.
   ClosingSave Close();
   // The drawing's own redline file, and a copy to hand on. False before the drawing is read.
@@ -88,6 +90,7 @@ class CDrawingDoc {
 
   std::shared_ptr<CDrawing> drawing_;
   Progress progress_ = Progress::kUnread;
+  bool tablesRead_ = false;  // before the first Draw
   std::string fileName_;
   DrawingSource source_ = DrawingSource::kLocalFile;
   std::optional<CRedlineFile> redlineFile_;  // once the drawing has been read

@@ -178,6 +178,14 @@ ResultCode CRedlineManager::OnDeleteKey(CDC& dc) {
   return kSuccess;
 }
 
+void CRedlineManager::CancelDrag(CDC& dc) {
+  if (edited_ != nullptr) return edited_->LetGo();
+  if (!building_) return;
+  const RedlineType type = building_->GetType();
+  building_->DrawXor(dc);
+  building_ = Create(type);
+}
+
 ResultCode CRedlineManager::FindLinkAt(Point point) const {
   for (ResultCode index = 0; index < GetCount(); ++index) {
     if (entries_[index].object->IsLinkAt(point)) return index;

@@ -51,6 +51,9 @@ class CRedlineManager {
   ResultCode OnLButtonUp(CDC& dc, CRedlinePrompts& prompts);
   ResultCode OnLButtonDblClk(CDC& dc, CRedlinePrompts& prompts);
   ResultCode OnDeleteKey(CDC& dc);
+  // The mouse was taken away during a drag: an object that is being built goes, and the tool stays
+  // in hand; a selected object stays where the drag has taken it.
+  void CancelDrag(CDC& dc);
 
   // The position in the collection, not the identifier, of the hyperlink area under the point.
   ResultCode FindLinkAt(Point point) const;

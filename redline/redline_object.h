@@ -32,6 +32,8 @@ class CRedlineObject {
   virtual bool OnLButtonDown(Point point, CDC& dc) = 0;
   virtual bool OnLButtonUp(CDC& dc, CRedlinePrompts& prompts);
   virtual bool OnLButtonDblClk(CDC& /*dc*/, CRedlinePrompts& /*prompts*/) { return false; }
+  // Ends a move or a reshape where the mouse has taken it.
+  void LetGo() { EndDrag(); }
   // Ends the building, however far it got.
   virtual void Finish(CDC& dc) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,11 +45,14 @@ struct NamedViewResult {
 NamedViewResult ShowNamedViewDialog(HWND parent, CDrawingDoc& document,
                                     const std::optional<PickedWindow>& picked = std::nullopt);
 
+// Zooms by the factor that the user gives, until `zoom` takes one; false when the user cancels.
+bool ShowZoomScaleDialog(HWND parent, const std::function<ResultCode(double factor)>& zoom);
+
 // These give none when the user cancels.
-std::optional<double> ShowZoomScaleDialog(HWND parent);  // a factor above 0
 std::optional<RedlineNote> ShowRedlineTextDialog(HWND parent, const RedlineNote& initial);
 std::optional<RedlineLink> ShowHyperLinkDialog(HWND parent);
-std::optional<ColorRef> ShowColorDialog(HWND parent, ColorRef initial);  // Windows' own
+// Windows' own, over the owner, which may be a child window.
+std::optional<ColorRef> ShowColorDialog(HWND owner, ColorRef initial);
 // The full path of a file. The filter reads "text|pattern|text|pattern||".
 std::optional<std::string> ShowOpenDialog(HWND parent, std::string_view filter);
 

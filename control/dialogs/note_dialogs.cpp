@@ -121,7 +121,13 @@ class CHyperLinkDlg final : public CNoteDialog {
     CNoteDialog::OnInitDialog();
   }
 
+  // An area without text shows nothing, and a click on it would still follow the link.
   void OnOK() override {
+    const CWnd text = Item(IDC_NOTE_TEXT);
+    if (text.Text().find_first_not_of(" \t\r\n") == std::string::npos) {
+      ShowMessageBox("Invalid Link Text");
+      return text.Focus();
+    }
     location_ = Item(IDC_LINK_LOCATION).Text();
     CNoteDialog::OnOK();
   }

@@ -44,14 +44,17 @@ RECT CWnd::RectInParent() const {
 }
 
 void CWnd::CenterOverOwner() const {
-  const HWND owner = GetWindow(window_, GW_OWNER);
+  CenterOver(GetWindow(window_, GW_OWNER));
+}
+
+void CWnd::CenterOver(HWND other) const {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoA(MonitorFromWindow(other, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& screen = monitor.rcWork;
 
   RECT area = screen;
-  if (IsWindowVisible(owner)) GetWindowRect(owner, &area);
+  if (IsWindowVisible(other)) GetWindowRect(other, &area);
   RECT own{};
   GetWindowRect(window_, &own);
   const LONG width = own.right - own.left;

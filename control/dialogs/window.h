@@ -40,6 +40,7 @@ class CWnd {
   RECT RectInParent() const;
   // Moves a dialog there, as far as it stays on the screen.
   void CenterOverOwner() const;
+  void CenterOver(HWND other) const;
 
  private:
   HWND window_;

@@ -148,8 +148,12 @@ void OnNamedView(CKorvoCtrl& control) {
 
 void OnZoomScale(CKorvoCtrl& control) {
   const ModalScope modal(control);
-  const std::optional<double> factor = ShowZoomScaleDialog(modal.Owner());
-  if (factor) std::invoke(ZoomBy(*factor), control);
+  const auto zoom = [&control](double factor) {
+    CDrawing* const drawing = control.Drawing();
+    if (drawing == nullptr) return kSuccess;  // the host has closed it meanwhile
+    return ZoomScale(drawing->State(), control.Document().activeViewport, factor);
+  };
+  if (ShowZoomScaleDialog(modal.Owner(), zoom)) control.InvalidateControl();
 }
 
 void OnRedliningSave(CKorvoCtrl& control) {
@@ -165,7 +169,8 @@ void OnRedliningEdit(CKorvoCtrl& control) {
 
 void OnRedliningColor(CKorvoCtrl& control) {
   const ModalScope modal(control);
-  const std::optional<ColorRef> color = ShowColorDialog(modal.Owner(), Rgb(255, 0, 0));
+  const HWND over = control.Window() != nullptr ? control.Window() : modal.Owner();
+  const std::optional<ColorRef> color = ShowColorDialog(over, Rgb(255, 0, 0));
   if (color && control.Redlines() != nullptr) {
     control.Redlines()->SetColor(*color, control.Screen());
   }

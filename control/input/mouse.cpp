@@ -80,11 +80,17 @@ std::optional<LRESULT> CMouse::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_LBUTTONDOWN:
       FireMouseEvent(control_, DISPID_MOUSEDOWN, kLeftButton, point);
-      if (control_.AmbientUserMode()) OnLButtonDown(point);
+      if (!control_.AmbientUserMode()) return 0;
+      HoldMouse();
+      OnLButtonDown(point);
       return 0;
     case WM_LBUTTONUP:
       FireMouseEvent(control_, DISPID_MOUSEUP, kLeftButton, point);
+      LetGoOfMouse();
       if (control_.AmbientUserMode()) OnLButtonUp(point);
+      return 0;
+    case WM_CAPTURECHANGED:
+      OnCaptureChanged(reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_LBUTTONDBLCLK:
       if (control_.AmbientUserMode()) OnLButtonDblClk();
@@ -101,6 +107,11 @@ std::optional<LRESULT> CMouse::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
       FireMouseEvent(control_, DISPID_MOUSEUP, kRightButton, point);
       return 0;
     case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE && holdingMouse_) {
+        LetGoOfMouse();
+        CancelDrag();
+        return 0;
+      }
       if (wParam != VK_DELETE) break;
       if (control_.AmbientUserMode()) DeleteSelectedRedline();
       return 0;
@@ -112,8 +123,39 @@ std::optional<LRESULT> CMouse::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
   return std::nullopt;
 }
 
+// Taken before the press is handled, so that a dialog that the press brings up takes it away.
+void CMouse::HoldMouse() {
+  const HWND window = control_.Window();
+  if (window == nullptr) return;
+  SetCapture(window);
+  holdingMouse_ = GetCapture() == window;
+}
+
+// Before the release is handled, which may bring up a dialog.
+void CMouse::LetGoOfMouse() {
+  if (!std::exchange(holdingMouse_, false)) return;
+  if (GetCapture() == control_.Window()) ReleaseCapture();
+}
+
+void CMouse::OnCaptureChanged(HWND taker) {
+  if (taker == control_.Window() || !std::exchange(holdingMouse_, false)) return;
+  CancelDrag();
+}
+
+// The band is taken away and its mode ends; markup that was being built goes, and the tool stays
+// in hand.
+void CMouse::CancelDrag() {
+  if (band_.IsRunning()) {
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return SetMode(MouseMode::kIdle);
+  }
+  if (IsRedlining() && control_.Redlines() != nullptr) {
+    control_.Redlines()->CancelDrag(control_.Screen());
+  }
+}
+
 void CMouse::OnLButtonDown(Point point) {
-  if (band_.IsRunning()) return;  // its release went unseen; the next one ends it
+  if (band_.IsRunning()) return;  // a release that never came; the next one ends the band
   switch (mode_) {
     case MouseMode::kEntitySelection:
     case MouseMode::kInsertSelection:

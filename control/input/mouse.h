@@ -57,6 +57,13 @@ class CMouse {
   void OnMouseMove(Point point, WPARAM keys);
   void OnRButtonDown(Point point);
 
+  // The window keeps the mouse from a press of the left button to its release, wherever the
+  // pointer goes meanwhile. Losing it to another window, or Esc, gives the drag up.
+  void HoldMouse();
+  void LetGoOfMouse();
+  void OnCaptureChanged(HWND taker);
+  void CancelDrag();
+
   void PickPoint(Point point);
   void PickEntity(Point point);
   void PickRedline(Point point);
@@ -76,6 +83,7 @@ class CMouse {
   CKorvoCtrl& control_;
   MouseMode mode_ = MouseMode::kIdle;
   CRubberBand band_;
+  bool holdingMouse_ = false;
   std::string pendingViewName_;  // of the view whose window is being dragged
 };
 

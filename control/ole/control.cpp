@@ -133,6 +133,9 @@ bool COleControl::OnProperties(HWND parent) {
 
 COleControl::ModalScope::ModalScope(COleControl& control)
     : alive_(control.Identity()), control_(control) {
+  // A drag of the mouse ends where a dialog begins.
+  const HWND window = control_.Window();
+  if (window != nullptr && GetCapture() == window) ReleaseCapture();
   if (control_.modalDepth_++ == 0) frame_ = control_.facets_->inPlace.Frame();
   if (frame_) frame_->EnableModeless(FALSE);
 }

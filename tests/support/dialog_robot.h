@@ -42,8 +42,8 @@ class Dialog : public CWnd {
 // input, the script that expects its caption runs, and must end it. A dialog that nobody expects,
 // or that its script leaves open, fails the test and is closed, so that no test hangs.
 //
-//   robot.Expect("Zoom Scale", [](const Dialog& dialog) { dialog.Click(IDOK); });
-//   ShowZoomScaleDialog(nullptr);
+//   robot.Expect("About Korvo", [](const Dialog& dialog) { dialog.Click(IDOK); });
+//   ShowAboutDialog(nullptr);
 class DialogRobot {
  public:
   using Script = std::function<void(const Dialog&)>;

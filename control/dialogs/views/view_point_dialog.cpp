@@ -112,7 +112,15 @@ class CViewPointDlg final : public CDialog {
     return std::isfinite(value) ? value : 0.0;
   }
 
-  void Write(int id, double value) const { Item(id).SetText(FormatGeneral(value)); }
+  // Leaving a box writes them all, and the box that the user has gone to keeps its text selected,
+  // so that typing replaces it.
+  void Write(int id, double value) const {
+    const CWnd box = Item(id);
+    const std::string text = FormatGeneral(value);
+    if (box.Text() == text) return;
+    box.SetText(text);
+    if (GetFocus() == box.Handle()) box.Send(EM_SETSEL, 0, -1);
+  }
 
   Point3D ReadDirection() const {
     return {Read(IDC_VIEW_POINT_X), Read(IDC_VIEW_POINT_Y), Read(IDC_VIEW_POINT_Z)};

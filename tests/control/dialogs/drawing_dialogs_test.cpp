@@ -109,6 +109,42 @@ TEST_F(DrawingDialogs, AHyperlinkShowsItsTextOnlyAfterOk) {
   }
 }
 
+// As the Named View dialog refuses a view without a name.
+TEST_F(DrawingDialogs, AHyperlinkWithoutTextIsRefused) {
+  robot_.Expect("Hyper Link", [this](const Dialog& link) {
+    link.Type(IDC_LINK_LOCATION, "b.dwg");
+    for (const char* blank : {"", "   "}) {
+      robot_.ExpectMessage("Korvo", "Invalid Link Text");
+      Enter(IDC_NOTE_TEXT, blank)(link);
+      EXPECT_TRUE(IsWindowVisible(link.Handle()));
+    }
+    Enter(IDC_NOTE_TEXT, "Sheet B")(link);
+  });
+  Command(ID_LINK_NEW);
+  Drag({50, 100}, {350, 160});
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
+}
+
+// Windows' own dialog, over the middle of the control wherever that is, and ready for the keys.
+TEST_F(DrawingDialogs, TheMarkupColourDialogOpensOverTheControlWithTheFocus) {
+  ControlHost large({.size = {900, 700}});
+  large.Open(folder_.PathOf("plan.dxf"));
+  const HWND frame = large.Container().Window();
+  SetWindowPos(frame, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  robot_.Expect("Color", [&](const Dialog& colors) {
+    RECT control{};
+    RECT dialog{};
+    GetWindowRect(large.Window(), &control);
+    GetWindowRect(colors.Handle(), &dialog);
+    EXPECT_NEAR((dialog.left + dialog.right) / 2, (control.left + control.right) / 2, 1);
+    EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (control.top + control.bottom) / 2, 1);
+    EXPECT_EQ(GetWindow(colors.Handle(), GW_OWNER), frame);
+    EXPECT_TRUE(IsChild(colors.Handle(), GetFocus()));
+    colors.PressInDialog(VK_ESCAPE);
+  });
+  SendMessageA(large.Window(), WM_COMMAND, ID_REDLINE_COLOR, 0);
+}
+
 struct Opening {
   int command;
   const char* caption;

@@ -73,6 +73,22 @@ TEST_F(ViewDialogs, ZoomScaleTakesOnlyAPlainPositiveNumber) {
   EXPECT_NEAR(UnitsPerPixel(), 4 * before, 1e-9);
 }
 
+// What the view cannot take is refused as the zoom refuses it, whatever the dialog makes of it.
+TEST_F(ViewDialogs, ZoomScaleRefusesAFactorThatTheViewCannotTake) {
+  const double before = UnitsPerPixel();
+  const std::string huge(300, '9');
+  const std::string tiny = "0." + std::string(300, '0') + "1";
+  Run(ID_ZOOM_SCALE, "Zoom Scale", [&](const Dialog& dialog) {
+    for (const std::string& refused : {huge, "1" + std::string(308, '0'), tiny}) {
+      robot_.ExpectMessage("Korvo View", "Zoom Scale value must be a positive non-zero number!");
+      Enter(IDC_ZOOM_FACTOR, refused)(dialog);
+      EXPECT_TRUE(IsWindowVisible(dialog.Handle())) << refused.size();
+    }
+    dialog.Click(IDCANCEL);
+  });
+  EXPECT_EQ(UnitsPerPixel(), before);
+}
+
 TEST_F(ViewDialogs, ViewPointKeepsComponentsAndAnglesInStep) {
   Run(ID_EDIT_VIEW_POINT, "View Point", [](const Dialog& dialog) {
     const auto typeAndLeave = [&](int id, const char* text) {
@@ -90,6 +106,27 @@ TEST_F(ViewDialogs, ViewPointKeepsComponentsAndAnglesInStep) {
     dialog.Click(IDCANCEL);
   });
   EXPECT_EQ(Direction(), kZAxis);
+}
+
+// Tab selects the whole text of the box it enters, and leaving a box keeps that selection.
+TEST_F(ViewDialogs, ViewPointTypingAfterTabReplacesTheBox) {
+  Run(ID_EDIT_VIEW_POINT, "View Point", [](const Dialog& dialog) {
+    dialog.Item(IDC_VIEW_POINT_X).TabTo();
+    for (const char digit : {'2', '3', '4'}) {
+      SendMessageA(GetFocus(), WM_CHAR, digit, 1);
+      dialog.PressInDialog(VK_TAB);
+    }
+    EXPECT_THAT(ViewPointTexts(dialog), ElementsAre("2", "3", "4", "56.3099", "47.9689"));
+    const HWND angle = GetFocus();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(angle, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthA(angle)));
+    dialog.PressInDialog(VK_RETURN);
+  });
+  EXPECT_EQ(Direction(), (Point3D{2, 3, 4}));
 }
 
 TEST_F(ViewDialogs, ViewPointFollowsADragInThePictureThatWasPressed) {

@@ -210,9 +210,11 @@ TEST_F(MenuTest, ZoomCommandsChangeTheActiveView) {
 // a factor from the dialog that would go beyond leaves the view as it was.
 TEST_F(MenuTest, ZoomingStopsWhereTheViewCanStillBeMeasured) {
   const auto shownWidth = [&] { return WorldAt({398, 150}).x - WorldAt({1, 150}).x; };
-  robot_.Expect("Zoom Scale", [](const Dialog& dialog) {
+  robot_.Expect("Zoom Scale", [this](const Dialog& dialog) {
+    robot_.ExpectMessage("Korvo View", "Zoom Scale value must be a positive non-zero number!");
     dialog.Type(IDC_ZOOM_FACTOR, "100000000000000000");
     dialog.Click(IDOK);
+    dialog.Click(IDCANCEL);
   });
   Choose(ID_ZOOM_SCALE);
   EXPECT_NEAR(shownWidth(), 397, 1);
@@ -246,6 +248,7 @@ TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderAnyDialog) {
     int button;
     std::vector<int> toInner = {};
     const char* inner = nullptr;
+    const char* text = nullptr;  // typed before the button is pressed
   };
   const Closed dialogs[] = {
       {ID_DRAWING_OPEN, "Open", IDCANCEL},
@@ -263,7 +266,7 @@ TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderAnyDialog) {
       {ID_PROPERTIES, "BRIX Korvo Sightbox Ver 1.0 Properties", IDOK},
       {ID_HELP_ABOUT, "About Korvo", IDOK},
       {ID_REDLINE_NOTES, "RedLine Text", IDOK},
-      {ID_LINK_NEW, "Hyper Link", IDOK},
+      {ID_LINK_NEW, "Hyper Link", IDOK, {}, nullptr, "Sheet B"},
   };
   for (const bool release : {false, true}) {
     for (const Closed& closed : dialogs) {
@@ -285,6 +288,7 @@ TEST_F(MenuTest, AHostMayDropTheDrawingOrTheControlUnderAnyDialog) {
         for (const int button : closed.toInner) {
           dialog.Click(button);
         }
+        if (closed.text != nullptr) dialog.Type(IDC_NOTE_TEXT, closed.text);
         dialog.Click(closed.button);
       });
       SendMessageA(window, WM_COMMAND, closed.command, 0);

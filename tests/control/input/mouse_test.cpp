@@ -174,6 +174,123 @@ TEST_F(MouseTest, DragsTheWindowOfANewNamedView) {
   EXPECT_THAT(WorldAt({1, 1}), IsAbout(100, 250));
 }
 
+// Every drag that a mode makes, with the dialogs that its end brings up.
+struct DragMode {
+  const char* name;
+  std::function<void()> enter;
+  std::function<void()> expectEnd;    // the dialogs that the release brings up
+  std::function<void()> expectClick;  // and those of a click afterwards
+};
+
+class DragTest : public UserTest {
+ protected:
+  std::vector<DragMode> Modes() {
+    const auto command = [this](int id) { return [this, id] { Choose(id); }; };
+    const auto band = [this](int kind) {
+      return [this, kind] { host_.Call(L"StartRubberBand", {kind}); };
+    };
+    const auto nothing = [] {};
+    const auto cancel = [this](const char* caption) {
+      return [this, caption] {
+        robot_.Expect(caption, [](const Dialog& dialog) { dialog.Click(IDCANCEL); });
+      };
+    };
+    return {
+        {"zoom window", command(ID_ZOOM_WINDOW), nothing, nothing},
+        {"pan", command(ID_ZOOM_PAN), nothing, nothing},
+        {"copy", command(ID_EDIT_COPY), nothing, nothing},
+        {"measure", command(ID_MEASURE_DISTANCE),
+         [this] {
+           robot_.Expect("Distance", [](const Dialog& box) { EndDialog(box.Handle(), IDOK); });
+         },
+         nothing},
+        {"named view window",
+         [this] {
+           robot_.Expect("Named View", [this](const Dialog& views) {
+             robot_.Expect("New View", [](const Dialog& dialog) {
+               dialog.Type(IDC_VIEW_NAME, "corner");
+               dialog.Click(IDC_SPECIFY_WINDOW);
+             });
+             views.Click(IDC_VIEW_NEW);
+           });
+           Choose(ID_EDIT_NAMED_VIEW);
+         },
+         [this] {
+           robot_.Expect("New View", [](const Dialog& dialog) { dialog.Click(IDCANCEL); });
+           robot_.Expect("Named View", [](const Dialog& dialog) { dialog.Click(IDOK); });
+         },
+         nothing},
+        {"line band", band(1), nothing, nothing},
+        {"box band", band(2), nothing, nothing},
+        {"note", command(ID_REDLINE_NOTES), cancel("RedLine Text"), cancel("RedLine Text")},
+        {"hyperlink area", command(ID_LINK_NEW), cancel("Hyper Link"), cancel("Hyper Link")},
+        {"move of a selected box",
+         [this] {
+           host_.Call(L"AddRedBox", {60, 60, 140, 140});
+           Choose(ID_REDLINE_EDIT);
+         },
+         nothing, nothing},
+    };
+  }
+
+  // A press on (60, 100), on the left side of the box that one mode moves.
+  void PressAndDrag(Point to) {
+    Pointer(WM_MOUSEMOVE, {60, 100});
+    Pointer(WM_LBUTTONDOWN, {60, 100}, MK_LBUTTON);
+    Pointer(WM_MOUSEMOVE, {150, 130}, MK_LBUTTON);
+    Pointer(WM_MOUSEMOVE, to, MK_LBUTTON);
+  }
+};
+
+// Back inside, nothing follows the pointer, and a click does what a click does after a drag.
+TEST_F(DragTest, ADragReleasedOutsideTheWindowEndsThere) {
+  for (const DragMode& mode : Modes()) {
+    host_.Open(plan_);
+    mode.enter();
+    PressAndDrag({450, 350});
+    EXPECT_EQ(GetCapture(), host_.Window()) << mode.name;
+    mode.expectEnd();
+    Pointer(WM_LBUTTONUP, {460, 360});
+    EXPECT_EQ(GetCapture(), nullptr) << mode.name;
+
+    Pointer(WM_MOUSEMOVE, {200, 150});
+    const CPicture back = host_.Screenshot();
+    Pointer(WM_MOUSEMOVE, {250, 200});
+    EXPECT_TRUE(host_.Screenshot() == back) << mode.name;
+    mode.expectClick();
+    Click({250, 200});
+    EXPECT_TRUE(host_.Screenshot() == back) << mode.name;
+    EXPECT_TRUE(host_.Screenshot() == host_.Repaint()) << mode.name;
+  }
+}
+
+TEST_F(DragTest, LosingTheMouseOrEscGivesTheDragUp) {
+  const HWND other =
+      CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const std::function<void()> losses[] = {
+      [&] { SetCapture(other); },
+      [&] { Press(VK_ESCAPE); },
+  };
+  for (const auto& lose : losses) {
+    for (const DragMode& mode : Modes()) {
+      if (std::string_view(mode.name).starts_with("move")) continue;  // it has no rubber image
+      host_.Open(plan_);
+      mode.enter();
+      const CPicture plain = host_.Repaint();
+      PressAndDrag({160, 160});
+      EXPECT_FALSE(host_.Screenshot() == plain) << mode.name;
+      lose();
+      ReleaseCapture();
+      EXPECT_TRUE(host_.Screenshot() == plain) << mode.name;
+      Pointer(WM_MOUSEMOVE, {200, 200}, MK_LBUTTON);
+      Pointer(WM_LBUTTONUP, {200, 200});
+      EXPECT_TRUE(host_.Screenshot() == plain) << mode.name;
+      EXPECT_EQ(host_.Call(L"GetRedlineCount"), 0) << mode.name;
+    }
+  }
+  DestroyWindow(other);
+}
+
 // Each mode meets a host that, in the first event of one kind, drops the drawing or the control.
 TEST_F(MouseTest, SurvivesWhateverAHostDoesInAnEvent) {
   const std::string unreadable = folder_.Write("empty.dxf", "");

@@ -71,6 +71,13 @@ void UserTest::Mouse(UINT message, Point point, WPARAM keys) {
   host_.Pump();
 }
 
+void UserTest::Pointer(UINT message, Point point, WPARAM keys) {
+  RECT client{};
+  GetClientRect(host_.Window(), &client);
+  const bool inside = PtInRect(&client, {point.x, point.y});
+  if (inside || GetCapture() == host_.Window()) Mouse(message, point, keys);
+}
+
 void UserTest::Click(Point point) {
   Mouse(WM_MOUSEMOVE, point);
   Mouse(WM_LBUTTONDOWN, point, MK_LBUTTON);

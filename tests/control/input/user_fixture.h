@@ -40,6 +40,9 @@ class UserTest : public testing::Test {
   ~UserTest() override;
 
   void Mouse(UINT message, Point point, WPARAM keys = 0);
+  // As the system routes it: to the window that holds the mouse, else to the one under the
+  // pointer, which outside the control is another.
+  void Pointer(UINT message, Point point, WPARAM keys = 0);
   void Click(Point point);
   void DoubleClick(Point point);
   void Drag(Point from, Point to);

@@ -55,6 +55,47 @@ TEST_F(HyperlinkTest, ALinkToAPageGoesToTheHostAndOneToADrawingIsFetched) {
   EXPECT_THAT(visits_, ElementsAre(server.Url("/index.html")));
 }
 
+TEST_F(HyperlinkTest, ADrawingThatCannotBeOpenedLeavesTheShownOneAndNoHistory) {
+  const std::string missing = folder_.PathOf("missing.dxf");
+  const std::string broken = folder_.Write("broken.dwg", "AC1012 and nothing more");
+  for (const std::string& target : {missing, broken}) {
+    host_.Call(L"DeleteAllRedlining");
+    AddLink(target);
+    const CPicture shown = host_.Repaint();
+    robot_.ExpectMessage("BRIX Korvo Sightbox Ver 1.0",
+                         "The hyperlink target cannot be opened:\n" + target);
+    Click({100, 40});
+    ASSERT_EQ(host_.Get<std::string>(L"DrawingName"), plan_);
+    ASSERT_TRUE(host_.Repaint() == shown) << target;
+    Choose(ID_LINK_GO_BACK);
+    EXPECT_TRUE(host_.Repaint() == shown) << target;
+  }
+  EXPECT_THAT(visits_, IsEmpty());
+}
+
+TEST_F(HyperlinkTest, GoBackAndForwardStepThroughTheDrawingsThatLinksOpened) {
+  const std::string next = folder_.Write("next.dxf", DxfBuilder().Line({0, 0}, {1, 1}).Ascii());
+  AddLink(next);
+  Click({100, 40});
+  host_.Repaint();
+  EXPECT_EQ(host_.Call(L"GetBlockCount"), 0);
+  const auto shows = [&](const std::string& name) {
+    host_.Repaint();
+    return host_.Get<std::string>(L"DrawingName") == name &&
+           host_.Call(L"GetBlockCount") == (name == plan_ ? 2 : 0);
+  };
+  EXPECT_TRUE(shows(next));
+  Choose(ID_LINK_GO_BACK);
+  EXPECT_TRUE(shows(plan_));
+  Choose(ID_LINK_GO_BACK);
+  EXPECT_TRUE(shows(plan_));
+  Choose(ID_LINK_GO_FORWARD);
+  EXPECT_TRUE(shows(next));
+  Choose(ID_LINK_GO_FORWARD);
+  EXPECT_TRUE(shows(next));
+  EXPECT_THAT(visits_, IsEmpty());
+}
+
 TEST_F(HyperlinkTest, WelcomeGoesToTheHomePageOfTheProfileOrNowhere) {
   Choose(ID_WELCOME);
   SetHomePage("http://home.example/");
