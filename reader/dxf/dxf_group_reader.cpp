@@ -60,11 +60,6 @@ constexpr std::string_view LastSectionOf(Release release) {
   return release == Release::k13 ? "OBJECTS" : "ENTITIES";
 }
 
-// No line of a text file holds one.
-bool HoldsNul(std::string_view line) {
-  return line.find('\0') != line.npos;
-}
-
 // Whether the bytes may begin an ASCII file: printable characters of any code page, tabs, line ends
 // and the Ctrl-Z that DOS ends a text with.
 bool IsText(std::string_view head) {
@@ -112,18 +107,19 @@ bool CDxfGroupReader::ReadGroup() {
   do {
     if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
   } while (code_ == kCommentCode);
-  // Every object has a name; behind the first section, a group 0 without one is damage.
-  if (code_ == 0 && started_ && Keyword().empty()) return Damaged() || End();
-  FollowSections();
-  return true;
+  return FollowSections() || End();
 }
 
-// Which section is open, and whether the last one closed was the release's last.
-void CDxfGroupReader::FollowSections() {
+// Which section is open, and whether the last one closed was the release's last. Every object
+// has a name: behind the first section, a group 0 without one is damage.
+bool CDxfGroupReader::FollowSections() {
   if (std::exchange(sectionNameFollows_, false)) inLastSection_ = IsKeyword(lastSection_);
-  if (code_ != 0) return;
-  sectionNameFollows_ = IsKeyword("SECTION");
-  behindLastSection_ = inLastSection_ && IsKeyword("ENDSEC");
+  if (code_ != 0) return true;
+  const std::string_view name = Keyword();
+  if (name.empty() && started_) return Damaged();
+  sectionNameFollows_ = EqualsNoCase(name, "SECTION");
+  behindLastSection_ = inLastSection_ && EqualsNoCase(name, "ENDSEC");
+  return true;
 }
 
 bool CDxfGroupReader::NextObject() {
@@ -152,16 +148,16 @@ std::vector<std::uint8_t> CDxfGroupReader::Bytes() const {
 }
 
 bool CDxfGroupReader::ReadGroupAscii() {
+  // Short of the file's end, what is no line holds a NUL.
   const std::optional<std::string_view> codeLine = file_.ReadLine();
-  if (!codeLine) return false;
-  if (HoldsNul(*codeLine)) return Damaged();
+  if (!codeLine) return !file_.IsAtEnd() && Damaged();
   // Anything may precede the first section. Behind it, lines that are out of step are damage.
   const std::optional<int> code = ParseCode(*codeLine);
   if (!code && started_) return Damaged();
   code_ = code.value_or(0);
 
   const std::optional<std::string_view> valueLine = file_.ReadLine();
-  if (!valueLine || HoldsNul(*valueLine)) return Damaged();
+  if (!valueLine) return Damaged();
   text_ = *valueLine;
   return true;
 }

@@ -70,7 +70,7 @@ class CDxfGroupReader {
   bool ReadNumber();
   bool End();
   bool Damaged();
-  void FollowSections();
+  bool FollowSections();
 
   CBufferedFile& file_;
   const std::string_view lastSection_;  // the last section that the release writes
