@@ -107,7 +107,8 @@ bool CDxfGroupReader::ReadGroup() {
   do {
     if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
   } while (code_ == kCommentCode);
-  return FollowSections() || End();
+  // Only a group 0 and the name of a section say where the file is.
+  return (code_ != 0 && !sectionNameFollows_) || FollowSections() || End();
 }
 
 // Which section is open, and whether the last one closed was the release's last. Every object
