@@ -40,10 +40,15 @@ void CBufferedFile::Refill(std::size_t count) {
 
 // A line that crosses the window's edge, holds a control character or has no line feed.
 std::optional<std::string_view> CBufferedFile::ReadUnusualLine() {
+  const std::uint64_t start = GetPosition();
   const bool complete = CollectUpTo('\n');
   std::erase(text_, '\r');
   if (!complete) text_.resize(std::min(text_.size(), text_.find(kDosEndOfFile)));
   if (!complete && text_.empty()) return std::nullopt;
+  if (text_.find('\0') != text_.npos) {
+    Seek(start);
+    return std::nullopt;
+  }
   return text_;
 }
 

@@ -28,6 +28,7 @@ class CBufferedFile {
 
   std::uint64_t GetLength() const { return length_; }
   std::uint64_t GetPosition() const { return windowStart_ + offset_; }
+  bool IsAtEnd() const { return GetPosition() >= length_; }
   void Seek(std::uint64_t position);
 
   // Fewer than `count` bytes only at the end of the file.
@@ -49,7 +50,8 @@ class CBufferedFile {
 
   // A line without its line feed, which the last may lack, and without carriage returns; none at
   // the end of the file. A Ctrl-Z ends the last line. What a line has beyond kMaxTextLength is
-  // passed over.
+  // passed over. No line of a text holds a NUL: where one does, there is none, and the file stays
+  // where that line starts.
   std::optional<std::string_view> ReadLine() {
     const char* const first = reinterpret_cast<const char*>(window_.data()) + offset_;
     const char* last = first;

@@ -54,7 +54,7 @@ bool CR12Reader::ReadEntities() {
 
 bool CR12Reader::ReadEntitySection(const Take& take) {
   if (!File().IsOpen()) return Fail(ReaderError::kNotOpen);
-  return sections_ ? ReadDwgEntities(take) : dxf_.ReadDxfEntities(take);
+  return sections_ ? ReadDwgEntities(take) : dxf_.ReadDxfEntities(take) && dxf_.ReadDxfObjects();
 }
 
 bool CR12Reader::ReadDwgEntities(const Take& take) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace korvo {
 namespace {
@@ -54,6 +55,11 @@ std::optional<int> ParseCode(std::string_view line) {
   return static_cast<std::uint16_t>(code);
 }
 
+// A file may lack its EOF, but nothing in front of it.
+constexpr std::string_view LastSectionOf(Release release) {
+  return release == Release::k13 ? "OBJECTS" : "ENTITIES";
+}
+
 // Whether the bytes may begin an ASCII file: printable characters of any code page, tabs, line ends
 // and the Ctrl-Z that DOS ends a text with.
 bool IsText(std::string_view head) {
@@ -66,8 +72,12 @@ bool IsText(std::string_view head) {
 
 }  // namespace
 
+CDxfGroupReader::CDxfGroupReader(CBufferedFile& file, Release release)
+    : file_(file), lastSection_(LastSectionOf(release)) {}
+
 ReaderError CDxfGroupReader::Start() {
-  started_ = ended_ = outOfStep_ = behindSection_ = false;
+  started_ = ended_ = damaged_ = false;
+  sectionNameFollows_ = inLastSection_ = behindLastSection_ = false;
   form_ = Form::kAscii;
   const std::string_view head = AsText(file_.ReadAt(0, kSentinelSearchSize));
   const bool isBinary = head.substr(0, head.find('\0')).find(kBinarySentinel) != head.npos;
@@ -97,7 +107,19 @@ bool CDxfGroupReader::ReadGroup() {
   do {
     if (ended_ || !(form_ == Form::kAscii ? ReadGroupAscii() : ReadGroupBinary())) return End();
   } while (code_ == kCommentCode);
-  if (code_ == 0) behindSection_ = IsKeyword("ENDSEC");
+  // Only a group 0 and the name of a section say where the file is.
+  return (code_ != 0 && !sectionNameFollows_) || FollowSections() || End();
+}
+
+// Which section is open, and whether the last one closed was the release's last. Every object
+// has a name: behind the first section, a group 0 without one is damage.
+bool CDxfGroupReader::FollowSections() {
+  if (std::exchange(sectionNameFollows_, false)) inLastSection_ = IsKeyword(lastSection_);
+  if (code_ != 0) return true;
+  const std::string_view name = Keyword();
+  if (name.empty() && started_) return Damaged();
+  sectionNameFollows_ = EqualsNoCase(name, "SECTION");
+  behindLastSection_ = inLastSection_ && EqualsNoCase(name, "ENDSEC");
   return true;
 }
 
@@ -127,19 +149,18 @@ std::vector<std::uint8_t> CDxfGroupReader::Bytes() const {
 }
 
 bool CDxfGroupReader::ReadGroupAscii() {
+  // Short of the file's end, what is no line holds a NUL.
   const std::optional<std::string_view> codeLine = file_.ReadLine();
-  if (!codeLine) return false;
+  if (!codeLine) return !file_.IsAtEnd() && Damaged();
   // Anything may precede the first section. Behind it, lines that are out of step are damage.
   const std::optional<int> code = ParseCode(*codeLine);
-  if (!code && started_) {
-    outOfStep_ = true;
-    return false;
-  }
+  if (!code && started_) return Damaged();
   code_ = code.value_or(0);
 
   const std::optional<std::string_view> valueLine = file_.ReadLine();
-  if (valueLine) text_ = *valueLine;
-  return valueLine.has_value();
+  if (!valueLine) return Damaged();
+  text_ = *valueLine;
+  return true;
 }
 
 bool CDxfGroupReader::ReadGroupBinary() {
@@ -148,7 +169,10 @@ bool CDxfGroupReader::ReadGroupBinary() {
   code_ = *code;
   text_ = {};
   number_.reset();
+  return ReadBinaryValue() || Damaged();
+}
 
+bool CDxfGroupReader::ReadBinaryValue() {
   switch (FormOf(code_)) {
     case ValueForm::kReal:
       return ReadNumber<double>();
@@ -172,13 +196,17 @@ bool CDxfGroupReader::ReadGroupBinary() {
   return text.has_value();
 }
 
+// None at the end of the file, which is damage unless it falls between two groups.
 std::optional<int> CDxfGroupReader::ReadBinaryCode() {
   const bool isWord = form_ == Form::kBinaryWordCodes;
-  ByteCursor bytes(file_.Peek(4));
+  const ByteSpan ahead = file_.Peek(4);
+  ByteCursor bytes(ahead);
   int code = isWord ? bytes.U16() : bytes.U8();
   if (code == kCodeEscape) code = bytes.U16();
   file_.Read(bytes.Position());
-  return bytes.Ok() ? std::optional(code) : std::nullopt;
+  if (bytes.Ok()) return code;
+  if (!ahead.empty()) Damaged();
+  return std::nullopt;
 }
 
 // Writers disagree on whether these take one byte or two. A zero behind the first byte is a word's
@@ -207,6 +235,11 @@ bool CDxfGroupReader::ReadNumber() {
   ByteCursor bytes(file_.Read(sizeof(Number)));
   number_ = static_cast<double>(bytes.Read<Number>());
   return bytes.Ok();
+}
+
+bool CDxfGroupReader::Damaged() {
+  damaged_ = true;
+  return false;
 }
 
 bool CDxfGroupReader::End() {

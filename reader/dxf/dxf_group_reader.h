@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "reader/buffered_file.h"
 #include "reader/reader_error.h"
+#include "reader/release.h"
 
 namespace korvo {
 
@@ -17,7 +18,8 @@ namespace korvo {
 // loop over an object's groups ends; IsAtFileEnd tells the end that a file may have from damage.
 class CDxfGroupReader {
  public:
-  explicit CDxfGroupReader(CBufferedFile& file) : file_(file) {}
+  // The release's rules say which section a file may end behind.
+  CDxfGroupReader(CBufferedFile& file, Release release);
 
   // Recognises the form of the file and takes the name of its first section in hand, which must be
   // HEADER.
@@ -31,10 +33,13 @@ class CDxfGroupReader {
   bool NextObject();
 
   bool HasEnded() const { return ended_; }
-  // Whether the file is done: at its EOF, or ended cleanly right behind a complete section, where
-  // it lacks no more than its EOF. An end anywhere else, or a line that is no group code, is
-  // damage.
-  bool IsAtFileEnd() const { return IsObject("EOF") || (ended_ && !outOfStep_ && behindSection_); }
+  // Whether the file is done: at its EOF, or ended between two groups right behind the last section
+  // that its release writes, where it lacks no more than its EOF. An end anywhere else is damage,
+  // and so are half a group, a line that is no group code, a line that holds a NUL and a group 0
+  // without a name.
+  bool IsAtFileEnd() const {
+    return IsObject("EOF") || (ended_ && !damaged_ && behindLastSection_);
+  }
   int Code() const { return code_; }
   // Whether the group in hand is a group 0 with this keyword, in any case.
   bool IsObject(std::string_view name) const { return code_ == 0 && IsKeyword(name); }
@@ -58,19 +63,25 @@ class CDxfGroupReader {
   bool ReadGroupAscii();
   bool ReadGroupBinary();
   std::optional<int> ReadBinaryCode();
+  bool ReadBinaryValue();
   bool ReadSmallInteger();
   bool ReadChunk();
   template <typename Number>
   bool ReadNumber();
   bool End();
+  bool Damaged();
+  bool FollowSections();
 
   CBufferedFile& file_;
+  const std::string_view lastSection_;  // the last section that the release writes
   Form form_ = Form::kAscii;
   std::optional<bool> smallIntegersAreBytes_;  // groups 280 to 289; settled by the first of them
   bool started_ = false;
   bool ended_ = false;
-  bool outOfStep_ = false;      // ended at a line that is no group code
-  bool behindSection_ = false;  // the last group 0 was an ENDSEC
+  bool damaged_ = false;             // ended within a group, or at a line that no text has
+  bool sectionNameFollows_ = false;  // the group in hand is a SECTION
+  bool inLastSection_ = false;       // the section that is open is the release's last
+  bool behindLastSection_ = false;   // the last group 0 closed that section
   int code_ = 0;
   std::string_view text_;
   std::optional<double> number_;  // a binary file's number, in place of a text

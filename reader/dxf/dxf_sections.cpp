@@ -10,7 +10,7 @@ namespace korvo {
 CDxfSections::CDxfSections(CDrawingReader& reader, EntityReader readEntity)
     : reader_(reader),
       readEntity_(std::move(readEntity)),
-      groups_(reader.File()),
+      groups_(reader.File(), reader.GetRelease()),
       context_{groups_, reader.GetTables(), reader.GetShapeFontTable(), reader.GetRelease()} {}
 
 bool CDxfSections::Accept() {
@@ -138,7 +138,7 @@ bool CDxfSections::ReadDxfEntities(const std::function<void(EntityRecordPtr)>& t
 bool CDxfSections::ReadDxfObjects(std::string_view kind, const std::function<void()>& read) {
   while (!groups_.IsAtFileEnd()) {
     if (groups_.HasEnded()) return reader_.Fail(ReaderError::kReadFailed);
-    if (groups_.IsObject(kind)) {
+    if (read && groups_.IsObject(kind)) {
       read();
     } else {
       groups_.NextObject();

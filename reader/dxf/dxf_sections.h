@@ -29,8 +29,9 @@ class CDxfSections {
   bool ReadDxfEntities(const std::function<void(EntityRecordPtr)>& take);
 
   // Reads on behind the entities to the end of the file and hands `read` each object of this kind,
-  // in hand, to take its groups. False when the file is damaged or cut short of a section's end.
-  bool ReadDxfObjects(std::string_view kind, const std::function<void()>& read);
+  // in hand, to take its groups; without them, passes over all. False when the file is damaged, or
+  // ends without its EOF anywhere but right behind the last section that its release writes.
+  bool ReadDxfObjects(std::string_view kind = {}, const std::function<void()>& read = {});
 
   // For reading on behind the entities.
   DxfContext& Context() { return context_; }

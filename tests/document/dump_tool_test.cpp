@@ -52,10 +52,13 @@ TEST_F(DumpTool, SaysWhatIsWrongWithAFile) {
   folder_.Write("cut.dwg", dwg.substr(0, dwg.size() - 200));
   folder_.Write("newer.dwg", "AC1014" + dwg.substr(6));
   folder_.Write("empty.dxf", "");
+  // The summary reads the blocks that the entities insert, as a drawing does.
+  R12DwgBuilder withBlock;
+  withBlock.Block("B", {R12Jump(R12DwgBuilder::kFromJumpBase | 0x100000)}).Entity(R12Insert(0));
+  folder_.Write("block.dwg", withBlock.Build());
   const std::pair<std::string, std::string> cases[] = {
-      {"missing.dwg", "cannot be opened\n"},
-      {"newer.dwg", "with a HEADER section\n"},
-      {"empty.dxf", "with a HEADER section\n"},
+      {"missing.dwg", "cannot be opened\n"},    {"newer.dwg", "with a HEADER section\n"},
+      {"empty.dxf", "with a HEADER section\n"}, {"block.dwg", "cut short or damaged\n"},
       {"cut.dwg", "cut short or damaged\n"},
   };
   for (const auto& [file, cause] : cases) {

@@ -131,6 +131,63 @@ TEST_F(RealDrawings, EachHoldsTheExpectedEntitiesAndReadableBlocks) {
   }
 }
 
+// Where each group 0 ENDSEC of a DXF file ends: behind its line end, or behind its NUL.
+std::vector<std::size_t> SectionEnds(const std::string& file) {
+  const bool isBinary = file.substr(0, file.find('\0')).find("AutoCAD Binary DXF") != file.npos;
+  std::vector<std::size_t> ends;
+  for (std::size_t at = file.find("ENDSEC"); at != file.npos; at = file.find("ENDSEC", at + 1)) {
+    const std::size_t behind = at + 6;
+    if (isBinary) {
+      if (at > 0 && file[at - 1] == '\0' && file[behind] == '\0') ends.push_back(behind + 1);
+      continue;
+    }
+    // The value line of a group 0: the line before it holds the code and nothing else.
+    const auto lineOf = [&file](std::size_t start, std::size_t end) {
+      std::string line = file.substr(start, end - start);
+      std::erase(line, '\r');
+      return std::string(Trim(line));
+    };
+    const std::size_t lineStart = file.rfind('\n', at);
+    const std::size_t lineEnd = file.find('\n', behind);
+    if (lineStart == file.npos || lineStart == 0 || lineEnd == file.npos) continue;
+    const std::size_t codeStart = file.rfind('\n', lineStart - 1) + 1;  // npos + 1 is 0
+    if (lineOf(codeStart, lineStart) == "0" && lineOf(lineStart + 1, lineEnd) == "ENDSEC") {
+      ends.push_back(lineEnd + 1);
+    }
+  }
+  return ends;
+}
+
+// A file that has lost what follows a section, but for the last, has lost part of the drawing.
+// Release 12 writes its entities last; what another program writes behind them is never read.
+TEST_F(RealDrawings, EachDxfFileCutBehindASectionButItsLastFailsToLoad) {
+  const test::TempFolder output;
+  int cuts = 0;
+  for (const auto& [file, expected] : Expectations()) {
+    std::stringstream summary;
+    if (!ToUpper(file).ends_with(".DXF") ||
+        dump::Summarize(folder_ + file, summary) != ReaderError::kNone) {
+      continue;
+    }
+    std::ifstream in(folder_ + file, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool isRelease12 = summary.str().find("version AC1012\n") != 0;
+    std::vector<std::size_t> ends = SectionEnds(whole);
+    EXPECT_GE(ends.size(), 2u) << file;
+    if (!ends.empty()) ends.pop_back();
+    for (const std::size_t end : ends) {
+      const std::size_t name = whole.rfind("SECTION", end) + 7;
+      if (isRelease12 && whole.substr(name, 16).find("ENTITIES") != whole.npos) continue;
+      std::ofstream(output.PathOf("cut.dxf"), std::ios::binary) << whole.substr(0, end);
+      std::stringstream summary;
+      EXPECT_NE(dump::Summarize(output.PathOf("cut.dxf"), summary), ReaderError::kNone)
+          << file << " cut after " << end << " bytes";
+      ++cuts;
+    }
+  }
+  EXPECT_GT(cuts, 0);
+}
+
 TEST_F(RealDrawings, EachIsDrawn) {
   int shown = 0;
   int blank = 0;  // its entities may all be on the paper, hidden, or in a missing font

@@ -22,7 +22,7 @@ class DxfGroupReaderTest : public testing::Test {
  protected:
   ReaderError Start(std::string_view contents) {
     file_.Open(folder_.Write("f.dxf", contents));
-    groups_.emplace(file_);
+    groups_.emplace(file_, Release::k12);
     return groups_->Start();
   }
 

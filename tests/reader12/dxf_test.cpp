@@ -208,10 +208,6 @@ TEST_F(R12Dxf, AFileCutShortDeliversOnlyWholeEntitiesAndFails) {
   for (const std::string& file : {dxf.Ascii(), dxf.Binary()}) {
     const std::size_t complete = file.rfind("ENDSEC") + 6;
     for (std::size_t length = 0; length < complete; ++length) {
-      // A file cut between two sections is sound, and one cut in the next section's name may be.
-      const std::size_t sectionEnd = file.rfind("ENDSEC", length);
-      const std::size_t nextName = file.find("SECTION", sectionEnd) + 8;
-      if (sectionEnd != file.npos && length >= sectionEnd + 6 && length < nextName) continue;
       ASSERT_FALSE(Read(file.substr(0, length))) << length;
       ASSERT_NE(reader_->GetError(), ReaderError::kNone);
       for (std::size_t i = 0; i < events_.size(); ++i) {
@@ -221,20 +217,6 @@ TEST_F(R12Dxf, AFileCutShortDeliversOnlyWholeEntitiesAndFails) {
     EXPECT_THAT(events_, testing::Contains("LINE"));
     EXPECT_TRUE(Read(file.substr(0, complete + 1))) << "EOF is not needed";
   }
-}
-
-TEST_F(R12Dxf, AFileMayEndWithoutEofBehindAnyCompleteSection) {
-  DxfBuilder dxf;
-  dxf.Header("$LTSCALE", {{40, 2.0}}).Layer("WALLS").BeginBlock("B").Entity("ARC").EndBlock();
-  const std::string whole = dxf.Ascii();
-  for (const std::string last : {"HEADER", "TABLES", "BLOCKS"}) {
-    const std::size_t cut = whole.find("ENDSEC", whole.find(last)) + 6;
-    ASSERT_TRUE(Read(whole.substr(0, cut) + "\r\n")) << last;
-    EXPECT_EQ(reader_->GetHeaderVariable("LTSCALE"), HeaderValue(2.0));
-  }
-  EXPECT_EQ(Tables().layers.GetAt(0)->name, "WALLS");
-  EXPECT_EQ(reader_->LoadBlock(0)->name, "B");
-  EXPECT_THAT(events_, ElementsAre("+ARC", "+ENDBLK"));
 }
 
 // The file goes on, so it has not merely lost its EOF.

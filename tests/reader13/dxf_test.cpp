@@ -178,10 +178,11 @@ TEST_F(Dxf13, AFileCutShortDeliversWhatItHeldBackAndFails) {
   EXPECT_FALSE(Read(whole.substr(0, whole.find("CIRCLE") + 10)));
   EXPECT_THAT(events_, ElementsAre("LINE", "styles", "INSERT", "+ARC", "+ENDBLK", "ENDBLK"));
   EXPECT_FALSE(Read(whole.substr(0, whole.find("ENDBLK"))));
-  EXPECT_TRUE(Read(whole.substr(0, whole.rfind("ENDSEC") + 6)));
+  // Release 13 writes its objects behind the entities.
+  EXPECT_FALSE(Read(whole.substr(0, whole.rfind("ENDSEC") + 6)));
 }
 
-// Behind its entities a file may end only behind a complete section. A cut or a line out of step
+// Behind its entities a file may end only behind its OBJECTS section. A cut or a line out of step
 // elsewhere fails the load, which keeps what came before it: the entities, and each style that the
 // next object shows to be whole.
 TEST_F(Dxf13, AFileDamagedBehindItsEntitiesFailsAndKeepsOnlyWholeStyles) {
@@ -203,7 +204,7 @@ TEST_F(Dxf13, AFileDamagedBehindItsEntitiesFailsAndKeepsOnlyWholeStyles) {
       {whole.substr(0, secondStyle), false, {}},
       {std::string(whole).insert(secondStyle, notACode), false, {}},
       {std::string(whole).insert(objects, notACode), false, {}},
-      {whole.substr(0, objects), true, {}},
+      {whole.substr(0, objects), false, {}},
       {whole.substr(0, whole.rfind("ENDSEC") + 6), true, {"PLAIN", "STANDARD"}},
   };
   for (const auto& [file, read, styles] : cases) {

@@ -142,6 +142,10 @@ DxfBuilder& DxfBuilder::Viewport(Point2D center, double width, double height, Po
   return With({{1002, "}"}, {1002, "}"}});
 }
 
+DxfBuilder& DxfBuilder::Class(const std::string& name) {
+  return Add("CLASSES", "", {{0, "CLASS"}, {1, name}});
+}
+
 DxfBuilder& DxfBuilder::Object(const std::string& kind, const DxfGroups& groups) {
   return Add("OBJECTS", "", {{0, kind}}).With(groups);
 }
@@ -171,12 +175,13 @@ DxfGroups DxfBuilder::TableGroups() const {
 
 DxfGroups DxfBuilder::AllGroups() const {
   DxfGroups groups;
-  for (const std::string section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+  for (const std::string section :
+       {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
     DxfGroups body = section == "TABLES" ? TableGroups() : DxfGroups();
     for (const Item& item : items_) {
       if (item.section == section && item.table.empty()) Append(body, item.groups);
     }
-    if (section == "OBJECTS" && body.empty()) continue;
+    if ((section == "CLASSES" || section == "OBJECTS") && body.empty()) continue;
     Append(groups, {{0, "SECTION"}, {2, section}});
     Append(groups, body);
     Append(groups, {{0, "ENDSEC"}});

@@ -55,6 +55,8 @@ class DxfBuilder {
   DxfBuilder& Viewport(Point2D center, double width, double height, Point2D viewCenter,
                        double viewHeight, const std::vector<std::string>& frozenLayers = {});
 
+  // A class of objects of the CLASSES section, which release 13 writes behind its header.
+  DxfBuilder& Class(const std::string& name);
   // An object of the OBJECTS section, such as an MLINESTYLE.
   DxfBuilder& Object(const std::string& kind, const DxfGroups& groups);
 

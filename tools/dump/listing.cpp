@@ -1,9 +1,11 @@
 #include "tools/dump/listing.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "document/drawing_loader.h"
+#include "drawing/entity/insert_context.h"
 #include "reader/entity_kinds.h"
 #include "tools/dump/record_lines.h"
 
@@ -45,9 +47,15 @@ class CLister final : public CDrawingLoader {
   std::ostream* out_;
 };
 
+// Reads the blocks as a drawing does, so that it fails where a drawing does: each block when an
+// insert or a dimension first names it, as deep as a drawing nests them.
 class CCounter final : public CDrawingLoader {
  public:
-  void OnEntity(EntityRecordPtr record) override { ++counts_[record->kind]; }
+  void OnEntity(EntityRecordPtr record) override {
+    ++counts_[record->kind];
+    LoadBlockOf(*record);
+  }
+  void OnBlockEntity(EntityRecordPtr record) override { LoadBlockOf(*record); }
 
   void Print(std::ostream& out) const {
     std::map<std::string_view, std::size_t> byName;
@@ -61,7 +69,24 @@ class CCounter final : public CDrawingLoader {
   }
 
  private:
+  void LoadBlockOf(const EntityRecord& record) {
+    TableIndex index = kNoIndex;
+    if (record.kind == EntityKind::kInsert) {
+      index = static_cast<const InsertRecord&>(record).blockIndex;
+    } else if (record.kind == EntityKind::kDimension) {
+      index = static_cast<const DimensionRecord&>(record).blockIndex;
+    }
+    if (index == kNoIndex || depth_ == InsertContext::kMaxDepth || !named_.insert(index).second) {
+      return;
+    }
+    ++depth_;
+    LoadBlock(index);
+    --depth_;
+  }
+
   std::map<EntityKind, std::size_t> counts_;
+  std::set<TableIndex> named_;
+  int depth_ = 0;
 };
 
 bool OpenAndPrintVersion(CDrawingLoader& loader, const std::string& path, std::ostream& out) {
