@@ -168,6 +168,24 @@ TEST(Dashes, ShowOnAStretchFarLongerThanTheView) {
          line.Record().thickness = 1;
          return line;
        }},
+      {"polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{-50000, 10}}, {{50000, 10}}});
+       }},
+      {"thick polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& polyline = AddPolyline(scene.entities, {{{-50000, 10}}, {{50000, 10}}});
+         polyline.Record().thickness = 1;
+         return polyline;
+       }},
+      {"wide polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{-50000, 10}, 0, 2, 2}, {{50000, 10}}});
+       }},
+      {"bulge of a polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{10000, -10000}, 1}, {{-10000, -10000}}});
+       }},
       {"line of a fine scale", 0.0001,
        [](Scene& scene) -> CEntity& {
          return scene.Add<CLineEntity>(Line({-0.004, -5}, {0.004, 5}));
@@ -207,20 +225,23 @@ TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
 }
 
 // Four pixels a repeat, where the scale alone would make it 0.3, on a line of more pieces than a
-// walk of the whole would take.
+// walk of the whole would take, with a thickness or without.
 TEST(Dashes, AreMeasuredWithThePerspective) {
-  Scene scene;
-  CViewport& viewport = scene.Viewport();
-  viewport.view.perspective = true;
-  viewport.view.direction = {0, 0, 10};
-  viewport.Update();
-  const double repeat = 0.003;
-  ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
-  ASSERT_LT(repeat * viewport.Scale(), 1);
+  for (const double thickness : {0.0, 1.0}) {
+    Scene scene;
+    CViewport& viewport = scene.Viewport();
+    viewport.view.perspective = true;
+    viewport.view.direction = {0, 0, 10};
+    viewport.Update();
+    const double repeat = 0.003;
+    ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
+    ASSERT_LT(repeat * viewport.Scale(), 1);
 
-  scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record().linetypeIndex =
-      scene.AddLinetype({2 * repeat / 3, -repeat / 3});
-  EXPECT_THAT(scene.Draw(), SizeIs(Gt(100)));
+    EntityRecord& line = scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record();
+    line.linetypeIndex = scene.AddLinetype({2 * repeat / 3, -repeat / 3});
+    line.thickness = thickness;
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << thickness;
+  }
 }
 
 // Seen from the front, the band that a thickness of 300 raises over a line 1000 long, or over a
