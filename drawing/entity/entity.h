@@ -169,8 +169,7 @@ class CEntity {
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
   // The parts of a segment, of a band of rungs between two segments, or of the arc of a conic
-  // from `start` over `sweep`, that may show in the current viewport, each with its thickness. Of
-  // a conic in perspective the whole may.
+  // from `start` over `sweep`, that may show in the current viewport, each with its thickness.
   CStretchParts ShownParts(const Point3D& from, const Point3D& to) const;
   CStretchParts ShownParts(const Point3D& leftFrom, const Point3D& leftTo, const Point3D& rightFrom,
                            const Point3D& rightTo) const;
@@ -195,6 +194,7 @@ class CEntity {
   // The fractions of a segment that lie within the view: a part that is none when nothing does,
   // and nothing at all when the segment's picture cannot tell.
   std::optional<StretchPart> ClippedPart(const Point3D& from, const Point3D& to) const;
+  CStretchParts ShownPartsInPerspective(const Conic& conic, double start, double sweep) const;
   StretchPart ShownPartOfBand(const Point3D& leftFrom, const Point3D& leftTo,
                               const Point3D& rightFrom, const Point3D& rightTo) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -108,8 +110,12 @@ CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep
                         onScreen(conic.center + conic.minor) - center},
                        start, sweep);
   const Point3D shift = onScreen(conic.center + ThicknessVector()) - center;
-  if (viewport.view.perspective || !picture.IsFinite() || !shift.IsFinite() ||
-      !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+  if (!(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+    parts.Add({});
+    return parts;
+  }
+  if (viewport.view.perspective) return ShownPartsInPerspective(conic, start, sweep);
+  if (!picture.IsFinite() || !shift.IsFinite()) {
     parts.Add({});
     return parts;
   }
@@ -119,6 +125,46 @@ CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep
     Point3D foot = picture.At((cuts[cut - 1] + cuts[cut]) / 2.0);
     Point3D top = foot + shift;
     if (!viewport.ClipLine(foot, top)) parts.Add({cuts[cut - 1], cuts[cut]});
+  }
+  return parts;
+}
+
+// In perspective the picture of a conic is no ellipse. Each piece of the arc lies within the
+// triangle of its ends and the meeting of its tangents there, and its thickness raises a copy of
+// that, so the piece may show only where the screen's box around those corners meets the view.
+// A corner behind the eye shows mirrored, and then the piece may show anywhere.
+CStretchParts CEntity::ShownPartsInPerspective(const Conic& conic, double start,
+                                               double sweep) const {
+  constexpr double kPiecesPerTurn = 256.0;
+  const CViewport& viewport = *state_->currentViewport;
+  const Box2D& clip = viewport.ClipRect();
+  const Point3D rise = ThicknessVector();
+  const int pieces = static_cast<int>(std::ceil(sweep / kFullTurn * kPiecesPerTurn));
+  const double step = sweep / pieces;
+  CStretchParts parts;
+  for (int piece = 0; piece < pieces; ++piece) {
+    const double from = start + step * piece;
+    const double middle = from + step / 2.0;
+    const Point3D tangentsMeet =
+        conic.center + (conic.major * std::cos(middle) + conic.minor * std::sin(middle)) *
+                           (1.0 / std::cos(step / 2.0));
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    Box2D box{{kNone, kNone}, {-kNone, -kNone}};
+    bool mayShow = false;
+    for (const Point3D& corner :
+         {PointOf(conic, from), tangentsMeet, PointOf(conic, from + step)}) {
+      for (const Point3D& lift : {Point3D{}, rise}) {
+        const Point3D onScreen = viewport.WorldToScreen(OcsToWcs(corner + lift));
+        if (!(onScreen.z > 0.0 && onScreen.IsFinite())) mayShow = true;
+        box = {{std::min(box.min.x, onScreen.x), std::min(box.min.y, onScreen.y)},
+               {std::max(box.max.x, onScreen.x), std::max(box.max.y, onScreen.y)}};
+      }
+    }
+    mayShow = mayShow || (box.min.x <= clip.max.x && box.max.x >= clip.min.x &&
+                          box.min.y <= clip.max.y && box.max.y >= clip.min.y);
+    if (mayShow) {
+      parts.Add({static_cast<double>(piece) / pieces, static_cast<double>(piece + 1) / pieces});
+    }
   }
   return parts;
 }

@@ -230,8 +230,8 @@ TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
   }
 }
 
-// Four pixels a repeat, where the scale alone would make it 0.3, on a line of more pieces than a
-// walk of the whole would take, with a thickness or without.
+// Four pixels a repeat, where the scale alone would make it 0.3, on a line and a circle of more
+// pieces than a walk of the whole would take, with a thickness or without.
 TEST(Dashes, AreMeasuredWithThePerspective) {
   for (const double thickness : {0.0, 1.0}) {
     Scene scene;
@@ -243,10 +243,25 @@ TEST(Dashes, AreMeasuredWithThePerspective) {
     ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
     ASSERT_LT(repeat * viewport.Scale(), 1);
 
-    EntityRecord& line = scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record();
-    line.linetypeIndex = scene.AddLinetype({2 * repeat / 3, -repeat / 3});
-    line.thickness = thickness;
-    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << thickness;
+    const NamedShape shapes[] = {
+        {"line",
+         [](Scene& scene) -> CEntity& {
+           return scene.Add<CLineEntity>(Line({-500, 0}, {500, 0}));
+         }},
+        {"circle",
+         [](Scene& scene) -> CEntity& {
+           return scene.Add<CCircleEntity>(Circle({0, -100}, 100));
+         }},
+    };
+    for (const auto& shape : shapes) {
+      Scene scene;
+      scene.Viewport().view = viewport.view;
+      scene.Viewport().Update();
+      EntityRecord& record = shape.add(scene).Record();
+      record.linetypeIndex = scene.AddLinetype({2 * repeat / 3, -repeat / 3});
+      record.thickness = thickness;
+      EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << shape.kind << " " << thickness;
+    }
   }
 }
 
