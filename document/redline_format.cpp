@@ -6,7 +6,8 @@
 #include <string>
 
 #include "drawing/drawing_state.h"
-#include "drawing/views/zoom.h"
+#include "drawing/views/named_view.h"
+#include "drawing/views/sound_view.h"
 #include "platform/byte_writer.h"
 #include "platform/text.h"
 #include "redline/redline_manager.h"
@@ -20,8 +21,6 @@ constexpr std::string_view kViewportsTag = "VPorts";
 constexpr std::string_view kNamedViewsTag = "NamedViews";
 constexpr std::string_view kLayersTag = "Layers";
 
-constexpr std::size_t kSettingsSize = 16;
-constexpr std::size_t kTileRecordSize = 130;
 constexpr std::size_t kLayerRecordSize = 5;
 
 bool ReadTag(ByteCursor& file, std::string_view tag) {
@@ -91,25 +90,10 @@ void ReadAim(ByteCursor& file, View& view) {
   view.pan = file.Read<Point2D>();
 }
 
-// Whether a view maps the world onto the screen and back: every number finite, a window with a
-// width and a height, and in perspective a lens. Any other view is neither stored nor restored; a
-// stored one is passed over, for it is no reason to give up the markup behind it.
-bool IsSound(const View& view) {
-  const double numbers[] = {view.height, view.aspect,    view.center.x,     view.center.y,
-                            view.lens,   view.frontClip, view.backClip,     view.twist,
-                            view.pan.x,  view.pan.y,     1.0 / view.height, 1.0 / view.Width()};
-  const bool finite = view.direction.IsFinite() && view.target.IsFinite() &&
-                      std::all_of(std::begin(numbers), std::end(numbers),
-                                  [](double number) { return std::isfinite(number); });
-  return finite && view.height > 0.0 && view.aspect > 0.0 &&
-         (!view.perspective || view.lens != 0.0);
-}
-
-// A named view's width stands for its aspect.
-bool IsSound(const CNamedView& named) {
-  View shown = named.view;
-  shown.aspect = named.width / named.view.height;
-  return IsSound(shown);
+// A named view that cannot map the world onto the screen and back is neither stored nor restored;
+// a stored one is passed over, for it is no reason to give up the markup behind it.
+bool IsSound(const CNamedView& named, const CDrawingState& state) {
+  return CViewport::CanShow(state, named.ShownView());
 }
 
 // The file holds a view for every tile. One that has lost its mapping gives way to the view the
@@ -144,7 +128,7 @@ void WriteViewports(ByteWriter& file, const CDrawingState& state) {
 bool ReadViewports(ByteCursor& file, CDrawingState& state) {
   if (!ReadTag(file, kViewportsTag)) return false;
   const int count = file.I32();
-  if (count != state.tiles.Count()) return SkipRecords(file, count, kTileRecordSize);
+  if (count != state.tiles.Count()) return SkipRecords(file, count, kRedlineTileRecordSize);
   for (CViewport& tile : state.tiles) {
     const View view = ReadView(file);
     if (!file.Ok()) return false;
@@ -159,7 +143,7 @@ void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
   for (const CNamedView& named : state.namedViews) {
     // A drawing can hold views that this section cannot, and one of those would cut off the rest.
     if (!IsViewName(named.name) || count == UINT16_MAX) continue;
-    if (!IsSound(named)) continue;
+    if (!IsSound(named, state)) continue;
     records.U16(static_cast<std::uint16_t>(named.name.size())).Text(named.name);
     records.Double(named.view.height).Double(named.width);
     WriteAim(records, named.view);
@@ -169,7 +153,9 @@ void WriteNamedViews(ByteWriter& file, const CDrawingState& state) {
   file.Text(kNamedViewsTag).U16(count).Bytes(records.View());
 }
 
-bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
+// `names`, when given, gains the name of every view read, those passed over too.
+bool ReadNamedViews(ByteCursor& file, CDrawingState& state,
+                    std::vector<std::string>* names = nullptr) {
   if (!ReadTag(file, kNamedViewsTag)) return false;
   const int count = file.U16();
   if (count > 0) state.namedViews.clear();
@@ -181,7 +167,8 @@ bool ReadNamedViews(ByteCursor& file, CDrawingState& state) {
     ReadAim(file, named.view);
     named.paperSpace = file.U8() != 0;
     if (!file.Ok() || named.name.empty()) return false;
-    if (IsSound(named)) state.namedViews.push_back(named);
+    if (names != nullptr) names->push_back(named.name);
+    if (IsSound(named, state)) state.namedViews.push_back(named);
   }
   return file.Ok();
 }
@@ -209,8 +196,8 @@ struct Sections {
 std::optional<Sections> SectionsOf(ByteSpan bytes, std::string_view drawingName) {
   ByteCursor file(bytes);
   if (!ReadSignatures(file)) return std::nullopt;
-  file.Skip(drawingName.size() + kSettingsSize);
-  if (!SkipSection(file, kViewportsTag, kTileRecordSize)) return std::nullopt;
+  file.Skip(drawingName.size() + kRedlineSettingsSize);
+  if (!SkipSection(file, kViewportsTag, kRedlineTileRecordSize)) return std::nullopt;
 
   // Only reading these two sections shows where they end.
   Sections sections;
@@ -258,37 +245,36 @@ bool AddRecords(ByteWriter& file, ByteSpan kept, ByteSpan added, std::string_vie
 }
 
 // The named views that a drawing did not come with follow the stored ones. While the file holds
-// none, the drawing keeps its own, so then they all go in.
-void AddNamedViews(ByteWriter& file, ByteSpan kept, ByteSpan made,
+// none, the drawing keeps its own, so then they all go in. A name is new when no stored view has
+// it, not even one that is passed over when the file is read. False when the file cannot count
+// them all.
+bool AddNamedViews(ByteWriter& file, ByteSpan kept, ByteSpan made,
                    std::span<const std::string> ownViews) {
   CDrawingState stored;
   CDrawingState shown;
+  std::vector<std::string> storedNames;
   ByteCursor keptViews(kept);
   ByteCursor madeViews(made);
-  ReadNamedViews(keptViews, stored);
+  ReadNamedViews(keptViews, stored, &storedNames);
   ReadNamedViews(madeViews, shown);
   const auto isAmong = [](const std::string& name, const auto& names) {
     return std::ranges::find(names, name) != std::ranges::end(names);
   };
-  std::vector<std::string> storedNames;
-  for (const CNamedView& view : stored.namedViews) {
-    storedNames.push_back(view.name);
-  }
   const auto isNew = [&](const CNamedView& view) {
     return !isAmong(view.name, ownViews) && !isAmong(view.name, storedNames);
   };
   if (std::ranges::none_of(shown.namedViews, isNew)) {
     file.Bytes(kept);
-    return;
+    return true;
   }
   if (RecordCount<std::uint16_t>(kept, kNamedViewsTag) == 0) {
     file.Bytes(made);
-    return;
+    return true;
   }
   std::erase_if(shown.namedViews, [&](const CNamedView& view) { return !isNew(view); });
   ByteWriter added;
   WriteNamedViews(added, shown);
-  if (!AddRecords<std::uint16_t>(file, kept, added.View(), kNamedViewsTag)) file.Bytes(kept);
+  return AddRecords<std::uint16_t>(file, kept, added.View(), kNamedViewsTag);
 }
 
 // The targets of the added hyperlink areas follow the stored ones, behind their records' new
@@ -389,8 +375,9 @@ std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan
 
   ByteWriter file;
   file.Bytes(part(unshown, 0, kept->namedViews));
-  AddNamedViews(file, part(unshown, kept->namedViews, kept->markup),
-                part(made, added->namedViews, added->markup), ownViews);
+  const bool viewsAdded = AddNamedViews(file, part(unshown, kept->namedViews, kept->markup),
+                                        part(made, added->namedViews, added->markup), ownViews);
+  if (!viewsAdded) return std::nullopt;
   // Every object has an identifier of 16 bits, and a reader stops at the first it cannot give.
   if (!AddRecords<std::int16_t>(file, keptMarkup, addedMarkup, CRedlineManager::kSectionTag)) {
     return std::nullopt;

@@ -16,6 +16,11 @@ namespace korvo {
 class CDrawingState;
 class CRedlineManager;
 
+// Fixed sizes of the layout, in bytes: the settings behind the drawing's name, and the record of a
+// tile's view.
+inline constexpr std::size_t kRedlineSettingsSize = 16;
+inline constexpr std::size_t kRedlineTileRecordSize = 130;
+
 // What a redline file is made from and restored into.
 struct RedlineContents {
   ViewerSettings& settings;
@@ -52,7 +57,7 @@ std::optional<RedlineWork> WorkIn(ByteSpan bytes, std::string_view drawingName);
 // markup of `made` follows its markup, and the named views of `made` that are neither among
 // `ownViews`, those that the drawing came with, nor stored already follow its named views.
 // Everything else stays as it was. None when either file is damaged, or when the two together hold
-// more objects or targets than the file can count.
+// more named views, objects or targets than the file can count.
 std::optional<std::vector<std::uint8_t>> AddToUnshown(ByteSpan unshown, ByteSpan made,
                                                       std::string_view drawingName,
                                                       std::span<const std::string> ownViews);

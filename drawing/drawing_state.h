@@ -123,6 +123,7 @@ class CDrawingState {
   // Takes in the box of an entity of model space on `layer`, which may still show while its layer
   // is off, as a block reference does.
   void GrowLayerExtents(TableIndex layer, const Box3D& box, bool showsWhileOff);
+  void ClearLayerExtents() { layerExtents_.clear(); }
   // What the model's layers show now takes up; while nothing has been measured by layer, or
   // nothing is shown, the drawing's extents.
   Box3D ShownExtents() const;

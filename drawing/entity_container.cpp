@@ -140,12 +140,23 @@ Result<EntityAttributes> CEntityContainer::GetEntityAttributes(int index) const 
 ResultCode CEntityContainer::SetEntityAttributes(int index, const EntityAttributes& attributes) {
   if (index < 0 || std::cmp_greater_equal(index, entities_.size())) return kErrorGeneral;
   EntityRecord& record = entities_[index]->Record();
+  const bool moves = record.layerIndex != attributes.layer;
   record.layerIndex = attributes.layer;
   record.linetypeIndex = attributes.linetype;
   record.color = attributes.color;
   record.thickness = attributes.thickness;
   record.elevation = attributes.elevation;
+  if (moves) MeasureLayers();
   return kSuccess;
+}
+
+void CEntityContainer::MeasureLayers() {
+  state_.ClearLayerExtents();
+  for (const auto& entity : entities_) {
+    const EntityRecord& record = entity->Record();
+    if (record.paperSpace) continue;
+    state_.GrowLayerExtents(record.layerIndex, entity->Extents(), entity->ShowsOnALayerThatIsOff());
+  }
 }
 
 }  // namespace korvo

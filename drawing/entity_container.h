@@ -55,6 +55,9 @@ class CEntityContainer {
   ResultCode SetEntityAttributes(int index, const EntityAttributes& attributes);
 
  private:
+  // Takes the box of every entity of model space in by its layer afresh, as after one has moved.
+  void MeasureLayers();
+
   CDrawingState& state_;
   CEntityList entities_;
 };

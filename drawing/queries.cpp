@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/drawing_state.h"
-#include "drawing/views/zoom.h"
+#include "drawing/views/sound_view.h"
 
 namespace korvo {
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr UINT kHelpPosition = 7;
 constexpr Point kKeyboardMenuPoint{5, 5};
+constexpr UINT kNeverSent = WM_APP + 0x3FFF;  // the last of the private messages
 
 HMENU CreateHelpSubmenu(bool about, bool help) {
   const HMENU submenu = CreatePopupMenu();
@@ -37,9 +38,21 @@ CControlMenu::CControlMenu(CKorvoCtrl& control)
 void CControlMenu::ShowContextMenu(Point point) {
   const KorvoProperties& properties = control_.Properties();
   if (properties.enableMenu == 0 || properties.enableRightClickMenu == 0) return;
+  const HWND window = control_.Window();
   POINT onScreen{point.x, point.y};
-  if (!ClientToScreen(control_.Window(), &onScreen)) return;
-  TrackPopupMenu(Popup(), TPM_RIGHTBUTTON, onScreen.x, onScreen.y, 0, control_.Window(), nullptr);
+  if (!ClientToScreen(window, &onScreen)) return;
+  const int command = TrackPopupMenu(Popup(), TPM_RIGHTBUTTON | TPM_RETURNCMD, onScreen.x,
+                                     onScreen.y, 0, window, nullptr);
+  // The host may have taken the control's window away while the menu was up.
+  if (command == 0 || !IsWindow(window) || control_.Window() != window) return;
+  // A command may hold the thread, as the help viewer does while it reports a missing file, so
+  // what the menu covered is painted first. Under X the picture reaches the screen once the thread
+  // finds its queue empty, so it looks, without waiting, for a message that never comes.
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  MSG none;
+  PeekMessageA(&none, window, kNeverSent, kNeverSent, PM_NOREMOVE);
+  RunCommand(control_, command);
 }
 
 bool CControlMenu::UpdateHelpItems() {
@@ -67,31 +80,12 @@ std::optional<LRESULT> CControlMenu::OnMessage(UINT message, WPARAM wParam) {
       OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_COMMAND:
-      PaintWhatTheMenuCovered();
       RunCommand(control_, LOWORD(wParam));
       return 0;
     case WM_CONTEXTMENU:  // would reach the container, which would open a menu of its own
       return 0;
   }
   return std::nullopt;
-}
-
-// A command may hold the thread, as the help viewer does while it reports a missing file, so what
-// the closed menu covered is painted first. Where the window system tells of it only a moment after
-// the menu has gone, as X does under Wine, that moment is awaited: a few milliseconds that bring
-// no paint end the wait.
-void CControlMenu::PaintWhatTheMenuCovered() const {
-  constexpr DWORD kQuietMilliseconds = 15;
-  constexpr int kMostPaints = 8;
-  for (int paint = 0; paint < kMostPaints; ++paint) {
-    MSG pending;
-    PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);  // what is in the queue counts as seen
-    UpdateWindow(control_.Window());
-    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMilliseconds, QS_PAINT) !=
-        WAIT_OBJECT_0) {
-      return;
-    }
-  }
 }
 
 void CControlMenu::OnInitMenuPopup(HMENU popup) const {

@@ -14,7 +14,8 @@ class CControlMenu {
  public:
   explicit CControlMenu(CKorvoCtrl& control);
 
-  // At a point of the client area, unless the host has switched the menu off.
+  // At a point of the client area, unless the host has switched the menu off; then runs the
+  // command chosen.
   void ShowContextMenu(Point point);
   // Makes the Help submenu follow EnableAboutBox and EnableHelp. True when it has appeared or
   // vanished as a whole.
@@ -31,7 +32,6 @@ class CControlMenu {
 
   HMENU Popup() const { return GetSubMenu(menu_.get(), 0); }
   void OnInitMenuPopup(HMENU popup) const;
-  void PaintWhatTheMenuCovered() const;
 
   CKorvoCtrl& control_;
   UniqueHandle<HMENU, FreeMenu> menu_;

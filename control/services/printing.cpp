@@ -8,7 +8,7 @@
 
 #include "control/korvo_ctrl.h"
 #include "control/methods/methods.h"
-#include "drawing/views/zoom.h"
+#include "drawing/asker.h"
 #include "platform/system.h"
 #include "platform/win32/gdi_dc.h"
 #include "platform/win32/wait_cursor.h"

@@ -90,6 +90,13 @@ class CDashPattern {
     return longest;
   }
 
+  // What the view makes of a stretch `length` long of which `shown` may show, `pixelsBetween`
+  // measuring as above. Where nothing shows, the stretch is drawn solid, as the least work.
+  template <typename PixelsBetween>
+  StretchView ViewOf(const CStretchParts& shown, double length, PixelsBetween pixelsBetween) const {
+    return {shown.Parts(), RepeatOnScreen(length, shown.Parts(), pixelsBetween)};
+  }
+
   // Each walk draws a stretch solid where a repeat is too short on the screen to show. Both ends
   // are drawn wherever they lie; of the rest, only what may fall within the parts shown.
 

@@ -168,19 +168,20 @@ class CEntity {
   // The box, while it is still growing; else null.
   Box3D* GrowingExtents() { return extentsDone_ ? nullptr : &extents_; }
 
-  // The parts of a segment, or of the arc of a conic from `start` over `sweep`, that may show in
-  // the current viewport. Of a conic in perspective, and of a thick segment there, the whole may.
+  // The parts of a segment, of a band of rungs between two segments, or of the arc of a conic
+  // from `start` over `sweep`, that may show in the current viewport, each with its thickness.
   CStretchParts ShownParts(const Point3D& from, const Point3D& to) const;
+  CStretchParts ShownParts(const Point3D& leftFrom, const Point3D& leftTo, const Point3D& rightFrom,
+                           const Point3D& rightTo) const;
   CStretchParts ShownParts(const Conic& conic, double start, double sweep) const;
   // What the view makes of a stretch `length` long whose point at a fraction is
-  // `pointAt(fraction)`. Where nothing shows, the stretch is drawn solid, as the least work.
+  // `pointAt(fraction)`.
   template <typename PointAt>
   StretchView ViewOfStretch(const CStretchParts& shown, double length, const CDashPattern& pattern,
                             PointAt pointAt) const {
-    return {shown.Parts(),
-            pattern.RepeatOnScreen(length, shown.Parts(), [&](double from, double to) {
-              return PixelsBetween(pointAt(from), pointAt(to));
-            })};
+    return pattern.ViewOf(shown, length, [&](double from, double to) {
+      return PixelsBetween(pointAt(from), pointAt(to));
+    });
   }
 
  private:
@@ -193,7 +194,9 @@ class CEntity {
   // The fractions of a segment that lie within the view: a part that is none when nothing does,
   // and nothing at all when the segment's picture cannot tell.
   std::optional<StretchPart> ClippedPart(const Point3D& from, const Point3D& to) const;
-  StretchPart ShownPartOfBand(const Point3D& from, const Point3D& to) const;
+  CStretchParts ShownPartsInPerspective(const Conic& conic, double start, double sweep) const;
+  StretchPart ShownPartOfBand(const Point3D& leftFrom, const Point3D& leftTo,
+                              const Point3D& rightFrom, const Point3D& rightTo) const;
   void Stroke(Point3D from, Point3D to, bool withEndPixel) const;
 
   EntityRecordPtr record_;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "drawing/drawing_state.h"
 #include "drawing/entity/entity.h"
+#include "drawing/views/viewport_clipping.h"
 
 namespace korvo {
 namespace {
@@ -21,90 +24,6 @@ constexpr double kUnknownRelativeRadius = 0.1;
 // In units of the work budget: logarithms for an arc, sines and cosines for its chords.
 constexpr int kArcSetUpCost = 2;
 constexpr int kChordsSetUpCost = 6;
-
-// Where the picture of an arc of a conic on the screen crosses the edges of a view, in fractions of
-// the arc, which runs from `start` over a sweep of less than two turns.
-class CEllipseCuts {
- public:
-  // The points center + major cos t + minor sin t, with no depth.
-  struct Ellipse {
-    Point3D center;
-    Point3D major;
-    Point3D minor;
-  };
-
-  CEllipseCuts(const Ellipse& ellipse, double start, double sweep)
-      : ellipse_(ellipse), start_(start), sweep_(sweep) {}
-
-  bool IsFinite() const { return (ellipse_.center + ellipse_.major + ellipse_.minor).IsFinite(); }
-  Point3D At(double fraction) const {
-    const double angle = start_ + sweep_ * fraction;
-    return ellipse_.center + ellipse_.major * std::cos(angle) + ellipse_.minor * std::sin(angle);
-  }
-
-  // The ends of the arc and its crossings of the edges of `view` widened by a `shift` backwards,
-  // in order. The borders pass through two opposite corners, and the borders shifted back through
-  // those corners shifted back; the slanting edges of the widened view run through corners.
-  std::span<const double> AtEdgesOf(const Box2D& view, const Point3D& shift) {
-    cuts_[0] = 0.0;
-    cuts_[1] = 1.0;
-    count_ = 2;
-    const Point3D low{view.min.x, view.min.y};
-    const Point3D high{view.max.x, view.max.y};
-    const bool isRaised = shift.x != 0.0 || shift.y != 0.0;
-    for (const Point3D& corner : {low, high}) {
-      AddCrossings(kXAxis, corner);
-      AddCrossings(kYAxis, corner);
-      if (!isRaised) continue;
-      AddCrossings(kXAxis, corner - shift);
-      AddCrossings(kYAxis, corner - shift);
-    }
-    if (isRaised) {
-      for (const Point3D& corner : {low, high, Point3D{low.x, high.y}, Point3D{high.x, low.y}}) {
-        AddCrossings({-shift.y, shift.x}, corner);
-      }
-    }
-    const auto cuts = std::span(cuts_).first(count_);
-    std::ranges::sort(cuts);
-    return cuts;
-  }
-
- private:
-  // Where the ellipse crosses the line of the points p with normal · p = normal · through.
-  void AddCrossings(const Point3D& normal, const Point3D& through) {
-    const auto along = [&](const Point3D& vector) {
-      return normal.x * vector.x + normal.y * vector.y;
-    };
-    const double alongMajor = along(ellipse_.major);
-    const double alongMinor = along(ellipse_.minor);
-    const double offset = along(through - ellipse_.center);
-    const double amplitude = std::hypot(alongMajor, alongMinor);
-    if (!(std::abs(offset) <= amplitude && amplitude > 0.0)) return;
-    const double phase = std::atan2(alongMinor, alongMajor);
-    const double spread = std::acos(offset / amplitude);
-    for (const double angle : {phase + spread, phase - spread}) {
-      AddTurns(angle);
-    }
-  }
-
-  // Each time the arc passes an angle.
-  void AddTurns(double angle) {
-    double turned = std::fmod(angle - start_, kFullTurn);
-    if (turned < 0.0) turned += kFullTurn;
-    for (; turned < sweep_ && count_ < kMostCuts; turned += kFullTurn) {
-      cuts_[count_++] = turned / sweep_;
-    }
-  }
-
-  // The ends, and two crossings of each of twelve lines in each of at most two turns.
-  static constexpr std::size_t kMostCuts = 2 + 12 * 2 * 2;
-
-  Ellipse ellipse_;
-  double start_;
-  double sweep_;
-  std::array<double, kMostCuts> cuts_{};
-  std::size_t count_ = 0;
-};
 
 }  // namespace
 
@@ -191,8 +110,12 @@ CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep
                         onScreen(conic.center + conic.minor) - center},
                        start, sweep);
   const Point3D shift = onScreen(conic.center + ThicknessVector()) - center;
-  if (viewport.view.perspective || !picture.IsFinite() || !shift.IsFinite() ||
-      !(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+  if (!(sweep > 0.0 && sweep < 2.0 * kFullTurn)) {
+    parts.Add({});
+    return parts;
+  }
+  if (viewport.view.perspective) return ShownPartsInPerspective(conic, start, sweep);
+  if (!picture.IsFinite() || !shift.IsFinite()) {
     parts.Add({});
     return parts;
   }
@@ -202,6 +125,46 @@ CStretchParts CEntity::ShownParts(const Conic& conic, double start, double sweep
     Point3D foot = picture.At((cuts[cut - 1] + cuts[cut]) / 2.0);
     Point3D top = foot + shift;
     if (!viewport.ClipLine(foot, top)) parts.Add({cuts[cut - 1], cuts[cut]});
+  }
+  return parts;
+}
+
+// In perspective the picture of a conic is no ellipse. Each piece of the arc lies within the
+// triangle of its ends and the meeting of its tangents there, and its thickness raises a copy of
+// that, so the piece may show only where the screen's box around those corners meets the view.
+// A corner behind the eye shows mirrored, and then the piece may show anywhere.
+CStretchParts CEntity::ShownPartsInPerspective(const Conic& conic, double start,
+                                               double sweep) const {
+  constexpr double kPiecesPerTurn = 256.0;
+  const CViewport& viewport = *state_->currentViewport;
+  const Box2D& clip = viewport.ClipRect();
+  const Point3D rise = ThicknessVector();
+  const int pieces = static_cast<int>(std::ceil(sweep / kFullTurn * kPiecesPerTurn));
+  const double step = sweep / pieces;
+  CStretchParts parts;
+  for (int piece = 0; piece < pieces; ++piece) {
+    const double from = start + step * piece;
+    const double middle = from + step / 2.0;
+    const Point3D tangentsMeet =
+        conic.center + (conic.major * std::cos(middle) + conic.minor * std::sin(middle)) *
+                           (1.0 / std::cos(step / 2.0));
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    Box2D box{{kNone, kNone}, {-kNone, -kNone}};
+    bool mayShow = false;
+    for (const Point3D& corner :
+         {PointOf(conic, from), tangentsMeet, PointOf(conic, from + step)}) {
+      for (const Point3D& lift : {Point3D{}, rise}) {
+        const Point3D onScreen = viewport.WorldToScreen(OcsToWcs(corner + lift));
+        if (!(onScreen.z > 0.0 && onScreen.IsFinite())) mayShow = true;
+        box = {{std::min(box.min.x, onScreen.x), std::min(box.min.y, onScreen.y)},
+               {std::max(box.max.x, onScreen.x), std::max(box.max.y, onScreen.y)}};
+      }
+    }
+    mayShow = mayShow || (box.min.x <= clip.max.x && box.max.x >= clip.min.x &&
+                          box.min.y <= clip.max.y && box.max.y >= clip.min.y);
+    if (mayShow) {
+      parts.Add({static_cast<double>(piece) / pieces, static_cast<double>(piece + 1) / pieces});
+    }
   }
   return parts;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "drawing/drawing_state.h"
@@ -114,46 +115,93 @@ std::optional<StretchPart> CEntity::ClippedPart(const Point3D& from, const Point
                      std::max(fraction(first), fraction(last))};
 }
 
-// What may show of a segment that a thickness raises, in a parallel view. The screen shows the
-// band between the segment and its raised copy as a parallelogram, and the view takes a convex
-// piece of it, whose fractions run between those of its corners: where the edges of the band
-// cross the view, and the corners of the view that lie within the band.
-StretchPart CEntity::ShownPartOfBand(const Point3D& from, const Point3D& to) const {
-  const Point3D rise = ThicknessVector();
+namespace {
+
+// The fractions at which the rungs of a band, each from a point of one edge to the point of the
+// other edge at the same fraction, pass through `point`: the roots in [0, 1] of the cross product
+// of a rung with the way from its foot to the point. All on the screen.
+void RungsThrough(const Point2D& point, const std::array<Point3D, 4>& band, auto take) {
+  const auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+  const Point3D along = band[1] - band[0];
+  const Point3D rung = band[2] - band[0];
+  const Point3D widening = (band[3] - band[2]) - along;
+  const double offsetX = point.x - band[0].x;
+  const double offsetY = point.y - band[0].y;
+  // cross(rung + t widening, offset - t along) = c + b t + a t^2
+  const double a = -cross(widening.x, widening.y, along.x, along.y);
+  const double b =
+      cross(widening.x, widening.y, offsetX, offsetY) - cross(rung.x, rung.y, along.x, along.y);
+  const double c = cross(rung.x, rung.y, offsetX, offsetY);
+  const auto takeRoot = [&](double root) {
+    if (root >= 0.0 && root <= 1.0) take(root, root);
+  };
+  constexpr double kFlat = 1e-12;
+  if (std::abs(a) <= kFlat * (std::abs(b) + std::abs(c))) {
+    if (b != 0.0) takeRoot(-c / b);
+    return;
+  }
+  const double discriminant = b * b - 4.0 * a * c;
+  if (!(discriminant >= 0.0)) return;
+  const double root = std::sqrt(discriminant);
+  takeRoot((-b + root) / (2.0 * a));
+  takeRoot((-b - root) / (2.0 * a));
+}
+
+// Whether a point lies within the convex picture of a band, edges included.
+bool IsWithin(const Point2D& point, const std::array<Point3D, 4>& band) {
+  const Point3D outline[] = {band[0], band[1], band[3], band[2]};
+  int sides = 0;
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const Point3D& from = outline[corner];
+    const Point3D& to = outline[(corner + 1) % 4];
+    const double side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    if (side > 0.0) sides |= 1;
+    if (side < 0.0) sides |= 2;
+  }
+  return sides != 3;
+}
+
+}  // namespace
+
+// What may show of a band, a stretch of rungs from one segment to another. The view, which is
+// convex, takes from the picture of the band a convex piece whose fractions run between those of
+// its corners: where the edges of the band cross the view, the end rungs where they meet it, and
+// the corners of the view that lie within the band. In perspective the rungs' fractions on the
+// screen are not those of the band, so a corner of the view within the band shows the whole.
+StretchPart CEntity::ShownPartOfBand(const Point3D& leftFrom, const Point3D& leftTo,
+                                     const Point3D& rightFrom, const Point3D& rightTo) const {
   StretchPart span{1.0, 0.0};
   const auto take = [&](double lowest, double highest) {
     const bool isNone = !(span.from <= span.to);
     span = {isNone ? lowest : std::min(span.from, lowest),
             isNone ? highest : std::max(span.to, highest)};
   };
-  // The segment and its copy. One seen end-on may show anywhere.
-  for (const Point3D& lift : {Point3D{}, rise}) {
-    const std::optional<StretchPart> part = ClippedPart(from + lift, to + lift);
+  // The edges. One seen end-on may show anywhere.
+  for (const auto& [from, to] : {std::pair{leftFrom, leftTo}, std::pair{rightFrom, rightTo}}) {
+    const std::optional<StretchPart> part = ClippedPart(from, to);
     if (!part) return {};
     if (part->from <= part->to) take(part->from, part->to);
   }
-  // The sides at the ends. One seen end-on is a point of the segment or of its copy.
-  for (const double end : {0.0, 1.0}) {
-    const Point3D foot = end == 0.0 ? from : to;
-    const std::optional<StretchPart> side = ClippedPart(foot, foot + rise);
-    if (side && side->from <= side->to) take(end, end);
+  // The rungs at the ends. One seen end-on is a point of an edge.
+  for (const auto& [end, from, to] :
+       {std::tuple{0.0, leftFrom, rightFrom}, std::tuple{1.0, leftTo, rightTo}}) {
+    const std::optional<StretchPart> rung = ClippedPart(from, to);
+    if (rung && rung->from <= rung->to) take(end, end);
   }
 
   const CViewport& viewport = *state_->currentViewport;
-  const Point3D start = viewport.WorldToScreen(OcsToWcs(from));
-  const Point3D along = viewport.WorldToScreen(OcsToWcs(to)) - start;
-  const Point3D up = viewport.WorldToScreen(OcsToWcs(from + rise)) - start;
-  const double area = along.x * up.y - along.y * up.x;
-  if (!(std::abs(area) > 0.0 && std::isfinite(area))) return span;
+  std::array<Point3D, 4> band;
+  const Point3D* corners[] = {&leftFrom, &leftTo, &rightFrom, &rightTo};
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    band[corner] = viewport.WorldToScreen(OcsToWcs(*corners[corner]));
+    if (!band[corner].IsFinite()) return {};
+  }
   const Box2D& clip = viewport.ClipRect();
   for (const Point2D& corner :
        {clip.min, Point2D{clip.max.x, clip.min.y}, clip.max, Point2D{clip.min.x, clip.max.y}}) {
-    const Point2D offset{corner.x - start.x, corner.y - start.y};
-    const double fraction = (offset.x * up.y - offset.y * up.x) / area;
-    const double height = (along.x * offset.y - along.y * offset.x) / area;
-    if (fraction >= 0.0 && fraction <= 1.0 && height >= 0.0 && height <= 1.0) {
-      take(fraction, fraction);
-    }
+    if (!IsWithin(corner, band)) continue;
+    if (viewport.view.perspective) return {};
+    RungsThrough(corner, band, take);
   }
   return span;
 }
@@ -162,10 +210,22 @@ CStretchParts CEntity::ShownParts(const Point3D& from, const Point3D& to) const 
   CStretchParts parts;
   if (record_->thickness == 0.0) {
     parts.Add(ClippedPart(from, to).value_or(StretchPart{}));
-  } else if (state_->currentViewport->view.perspective) {
-    parts.Add({});
   } else {
-    parts.Add(ShownPartOfBand(from, to));
+    const Point3D rise = ThicknessVector();
+    parts.Add(ShownPartOfBand(from, to, from + rise, to + rise));
+  }
+  return parts;
+}
+
+CStretchParts CEntity::ShownParts(const Point3D& leftFrom, const Point3D& leftTo,
+                                  const Point3D& rightFrom, const Point3D& rightTo) const {
+  CStretchParts parts;
+  parts.Add(ShownPartOfBand(leftFrom, leftTo, rightFrom, rightTo));
+  if (record_->thickness != 0.0) {
+    const Point3D rise = ThicknessVector();
+    parts.Add(ShownPartOfBand(leftFrom, leftTo, leftFrom + rise, leftTo + rise));
+    parts.Add(ShownPartOfBand(rightFrom, rightTo, rightFrom + rise, rightTo + rise));
+    parts.Add(ShownPartOfBand(leftFrom + rise, leftTo + rise, rightFrom + rise, rightTo + rise));
   }
   return parts;
 }

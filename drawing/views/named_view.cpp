@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "drawing/drawing_state.h"
-#include "drawing/views/zoom.h"
+#include "drawing/views/sound_view.h"
 #include "platform/text.h"
 
 namespace korvo {
@@ -23,16 +23,15 @@ CViewport* ViewportOf(CDrawingState& state, int index) {
 
 CNamedView CNamedView::FromRecord(const ViewRecord& record) {
   return {.name = record.name,
-          .view = {.height = record.height,
-                   .center = record.center,
-                   .direction = record.direction,
-                   .target = record.target,
-                   .lens = record.lensLength,
-                   .frontClip = record.frontClip,
-                   .backClip = record.backClip,
-                   .twist = record.twistAngle * kDegreesToRadians,
-                   .perspective = (record.viewMode & VportRecord::kPerspective) != 0,
-                   .pan = {}},
+          .view = TableView({.height = record.height,
+                             .center = record.center,
+                             .direction = record.direction,
+                             .target = record.target,
+                             .lens = record.lensLength,
+                             .frontClip = record.frontClip,
+                             .backClip = record.backClip,
+                             .pan = {}},
+                            record.twistAngle, record.viewMode),
           .width = record.width,
           .paperSpace = (record.flags & ViewRecord::kPaperSpace) != 0};
 }
@@ -45,11 +44,15 @@ bool CNamedView::SuitsSpaceOf(const CDrawingState& state) const {
   return paperSpace == (state.spaceMode == SpaceMode::kPaper);
 }
 
-bool CNamedView::ShowIn(CDrawingState& state, CViewport& viewport) const {
-  const View before = viewport.view;
+View CNamedView::ShownView() const {
   View shown = view;
   shown.aspect = view.height == 0.0 ? 1.0 : width / view.height;
-  if (!TakeSoundView(state, viewport, shown)) return false;
+  return shown;
+}
+
+bool CNamedView::ShowIn(CDrawingState& state, CViewport& viewport) const {
+  const View before = viewport.view;
+  if (!TakeSoundView(state, viewport, ShownView())) return false;
   viewport.PushHistory(before);
   return true;
 }

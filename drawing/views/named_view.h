@@ -23,6 +23,8 @@ struct CNamedView {
   static CNamedView FromRecord(const ViewRecord& record);
   static CNamedView FromView(std::string name, const View& view, bool paperSpace);
 
+  // The view that showing it gives a viewport: its aspect from the width, or 1 without a height.
+  View ShownView() const;
   // Whether it belongs to the space that the drawing shows.
   bool SuitsSpaceOf(const CDrawingState& state) const;
   // Remembers the viewport's view and replaces it. False, with the view left as it was, when the

@@ -71,18 +71,23 @@ Matrix4 PrependInsert(const Matrix4& insert, const Point3D& basePoint, const Mat
 
 }  // namespace
 
+View TableView(View view, double twistDegrees, std::int16_t viewMode) {
+  view.twist = twistDegrees * kDegreesToRadians;
+  view.perspective = (viewMode & VportRecord::kPerspective) != 0;
+  return view;
+}
+
 void CViewport::InitFromViewData(const VportRecord& record) {
-  view = {.height = record.viewHeight,
-          .aspect = record.aspectRatio,
-          .center = record.viewCenter,
-          .direction = record.viewDirection,
-          .target = record.viewTarget,
-          .lens = record.lensLength,
-          .frontClip = record.frontClip,
-          .backClip = record.backClip,
-          .twist = record.twistAngle * kDegreesToRadians,
-          .perspective = (record.viewMode & VportRecord::kPerspective) != 0,
-          .pan = {}};
+  view = TableView({.height = record.viewHeight,
+                    .aspect = record.aspectRatio,
+                    .center = record.viewCenter,
+                    .direction = record.viewDirection,
+                    .target = record.viewTarget,
+                    .lens = record.lensLength,
+                    .frontClip = record.frontClip,
+                    .backClip = record.backClip,
+                    .pan = {}},
+                   record.twistAngle, record.viewMode);
   home = view;
   circleZoom = record.circleZoom;
 }
@@ -162,6 +167,13 @@ bool CViewport::IsMappingSound() const {
       !view.perspective || (std::isfinite(perspectiveFactor_) && perspectiveFactor_ != 0.0);
   return resolved && bounded && projects && std::isfinite(scale_) && scale_ > 0.0 &&
          IsFiniteMatrix(toScreen_) && IsFiniteMatrix(Matrix4Invert(toScreen_));
+}
+
+bool CViewport::CanShow(const CDrawingState& owner, const View& view) {
+  CViewport tile(owner);
+  tile.view = view;
+  tile.Update();
+  return tile.IsMappingSound();
 }
 
 // A point is drawn on the pixel nearest to it, while the frame's corners are truncated.

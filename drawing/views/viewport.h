@@ -14,6 +14,10 @@ namespace korvo {
 
 class CDrawingState;
 
+// The view that a table record holds, with its twist in degrees and its mode's perspective bit
+// still to be taken in.
+View TableView(View view, double twistDegrees, std::int16_t viewMode);
+
 // Takes world coordinates to the screen and back. As it stands it is a tile of model space.
 //
 // Screen coordinates are pixels within the output rectangle, with y upwards. Device coordinates
@@ -62,6 +66,8 @@ class CViewport {
   // and the transform can be inverted. A view that fails this answers nothing meaningful to a pick
   // or a measurement, and draws nothing.
   bool IsMappingSound() const;
+  // The same of a tile of the owner's that is given `view`: whether the view is sound.
+  static bool CanShow(const CDrawingState& owner, const View& view);
   // What the extents of what the drawing shows now, or any box of the world, cover of the eye's
   // plane.
   virtual Box2D ProjectExtents() const;

@@ -1,3 +1,6 @@
+#include "drawing/views/viewport_clipping.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/views/viewport.h"
@@ -65,6 +68,54 @@ bool CViewport::IsSurelyOutside(const Box3D& box) const {
   };
   return center.x + reach(0) < clipRect_.min.x || center.x - reach(0) > clipRect_.max.x ||
          center.y + reach(1) < clipRect_.min.y || center.y - reach(1) > clipRect_.max.y;
+}
+
+std::span<const double> CEllipseCuts::AtEdgesOf(const Box2D& view, const Point3D& shift) {
+  cuts_[0] = 0.0;
+  cuts_[1] = 1.0;
+  count_ = 2;
+  const Point3D low{view.min.x, view.min.y};
+  const Point3D high{view.max.x, view.max.y};
+  const bool isRaised = shift.x != 0.0 || shift.y != 0.0;
+  for (const Point3D& corner : {low, high}) {
+    AddCrossings(kXAxis, corner);
+    AddCrossings(kYAxis, corner);
+    if (!isRaised) continue;
+    AddCrossings(kXAxis, corner - shift);
+    AddCrossings(kYAxis, corner - shift);
+  }
+  if (isRaised) {
+    for (const Point3D& corner : {low, high, Point3D{low.x, high.y}, Point3D{high.x, low.y}}) {
+      AddCrossings({-shift.y, shift.x}, corner);
+    }
+  }
+  const auto cuts = std::span(cuts_).first(count_);
+  std::ranges::sort(cuts);
+  return cuts;
+}
+
+void CEllipseCuts::AddCrossings(const Point3D& normal, const Point3D& through) {
+  const auto along = [&](const Point3D& vector) {
+    return normal.x * vector.x + normal.y * vector.y;
+  };
+  const double alongMajor = along(ellipse_.major);
+  const double alongMinor = along(ellipse_.minor);
+  const double offset = along(through - ellipse_.center);
+  const double amplitude = std::hypot(alongMajor, alongMinor);
+  if (!(std::abs(offset) <= amplitude && amplitude > 0.0)) return;
+  const double phase = std::atan2(alongMinor, alongMajor);
+  const double spread = std::acos(offset / amplitude);
+  for (const double angle : {phase + spread, phase - spread}) {
+    AddTurns(angle);
+  }
+}
+
+void CEllipseCuts::AddTurns(double angle) {
+  double turned = std::fmod(angle - start_, kFullTurn);
+  if (turned < 0.0) turned += kFullTurn;
+  for (; turned < sweep_ && count_ < kMostCuts; turned += kFullTurn) {
+    cuts_[count_++] = turned / sweep_;
+  }
 }
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/drawing_state.h"
+#include "drawing/views/sound_view.h"
 #include "platform/system.h"
 
 namespace korvo {
@@ -118,16 +119,6 @@ View ViewOfScreenWindow(const CViewport& viewport, Point corner, Point opposite)
   };
   return ViewOfWindow(viewport,
                       {inEyePlane(corner.x, corner.y), inEyePlane(opposite.x, opposite.y)});
-}
-
-bool TakeSoundView(CDrawingState& state, CViewport& viewport, const View& view) {
-  const View before = viewport.view;
-  viewport.view = view;
-  state.UpdateViewport(viewport);
-  if (viewport.IsMappingSound()) return true;
-  viewport.view = before;
-  state.UpdateViewport(viewport);
-  return false;
 }
 
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex) {

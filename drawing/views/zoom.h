@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/asker.h"
 #include "drawing/result_codes.h"
 #include "drawing/views/view.h"
 #include "platform/dc.h"
@@ -14,18 +15,11 @@ namespace korvo {
 class CDrawingState;
 class CViewport;
 
-// Gives the viewport `view`, unless that would leave it without a sound mapping; then it keeps
-// the view it had. Nothing is remembered.
-bool TakeSoundView(CDrawingState& state, CViewport& viewport, const View& view);
-
 // Also brings back a viewport that has lost its mapping, in perspective too: to its extents, or
 // else to a plan of them, or else to a unit about the world's origin.
 ResultCode ZoomExtents(CDrawingState& state, int viewportIndex);
 // To the limits, when the view is a plan and they hold the drawing; else to the extents.
 ResultCode ZoomAll(CDrawingState& state, int viewportIndex);
-// Who asks for a change of view: a user may be told what cannot be done, a script only answered.
-enum class Asker { kUser, kScript };
-
 // A window without an area is refused with kErrorGeneral. So is one in perspective when a script
 // asks; a user is told instead, and the view stays.
 ResultCode ZoomWindow(CDrawingState& state, int viewportIndex, Point corner, Point opposite,

@@ -15,9 +15,35 @@ constexpr double kLeastBulge = 1e-6;
 
 }  // namespace
 
-class CPolylineEntity::Painter final : public CPolylineSink {
+// What the view shows of the polyline, for drawing and picking alike.
+class CPolylineEntity::Viewer : public CPolylineSink {
  public:
-  explicit Painter(CPolylineEntity& entity) : entity_(entity) {}
+  explicit Viewer(const CPolylineEntity& entity) : viewed_(entity) {}
+
+  double PixelsBetween(const Point3D& first, const Point3D& second) const override {
+    return viewed_.PixelsBetween(first, second);
+  }
+  CStretchParts ShownParts(const Point3D& from, const Point3D& to) const override {
+    return viewed_.ShownParts(from, to);
+  }
+  CStretchParts ShownParts(const Band& band) const override {
+    return viewed_.ShownParts(band.leftStart, band.leftEnd, band.rightStart, band.rightEnd);
+  }
+  CStretchParts ShownParts(const CircularArc& arc) const override {
+    return viewed_.ShownParts(Conic{arc.center, kXAxis * arc.radius, kYAxis * arc.radius},
+                              arc.start, arc.sweep);
+  }
+
+ protected:
+  ~Viewer() = default;
+
+ private:
+  const CPolylineEntity& viewed_;
+};
+
+class CPolylineEntity::Painter final : public Viewer {
+ public:
+  explicit Painter(CPolylineEntity& entity) : Viewer(entity), entity_(entity) {}
 
   void SelectFaceColor(ColorIndex color, TableIndex layer) override {
     entity_.ResolveColor(color, layer);
@@ -30,17 +56,15 @@ class CPolylineEntity::Painter final : public CPolylineSink {
   void Fill(const Band& band) override {
     entity_.DrawFilledQuad(band.leftStart, band.leftEnd, band.rightStart, band.rightEnd);
   }
-  double PixelsBetween(const Point3D& first, const Point3D& second) const override {
-    return entity_.PixelsBetween(first, second);
-  }
 
  private:
   CPolylineEntity& entity_;
 };
 
-class CPolylineEntity::Picker final : public CPolylineSink {
+class CPolylineEntity::Picker final : public Viewer {
  public:
-  Picker(const CPolylineEntity& entity, const Point3D& point) : entity_(entity), point_(point) {}
+  Picker(const CPolylineEntity& entity, const Point3D& point)
+      : Viewer(entity), entity_(entity), point_(point) {}
 
   bool Picked() const { return picked_; }
 
@@ -55,9 +79,6 @@ class CPolylineEntity::Picker final : public CPolylineSink {
                                  arc.start + arc.sweep);
   }
   void Fill(const Band&) override {}
-  double PixelsBetween(const Point3D& first, const Point3D& second) const override {
-    return entity_.PixelsBetween(first, second);
-  }
 
  private:
   const CPolylineEntity& entity_;

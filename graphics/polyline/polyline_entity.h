@@ -32,6 +32,7 @@ class CPolylineEntity final : public CEntity {
     ColorIndex color;
     TableIndex layer;
   };
+  class Viewer;
   class Painter;
   class Picker;
 

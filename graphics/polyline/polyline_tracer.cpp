@@ -98,12 +98,13 @@ void CPolylineTracer::DrawOutline(const Band& band) const {
 void CPolylineTracer::DrawThinSegment(const Point3D& from, const Point3D& to) const {
   if (look_.pattern.IsSolid()) return DrawEdge(from, to);
   const double length = (to - from).Length();
+  const CStretchParts shown = sink_.ShownParts(from, to);
   look_.pattern.LayCentered(
       Stretch::kPolylineLine, length,
       [&](double start, double end) {
         DrawEdge(LerpPoint3D(from, to, start), LerpPoint3D(from, to, end));
       },
-      ViewAlong(length, [&](double fraction) { return LerpPoint3D(from, to, fraction); }));
+      ViewAlong(shown, length, [&](double fraction) { return LerpPoint3D(from, to, fraction); }));
 }
 
 void CPolylineTracer::DrawWideSegment(const Band& band) const {
@@ -118,6 +119,7 @@ void CPolylineTracer::DrawWideSegment(const Band& band) const {
 
 void CPolylineTracer::DrawDashedWideSegment(const Band& band) const {
   const double length = (band.leftEnd - band.leftStart).Length();
+  const CStretchParts shown = sink_.ShownParts(band);
   look_.pattern.LayCentered(
       Stretch::kPolylineLine, length,
       [&](double from, double to) {
@@ -125,7 +127,7 @@ void CPolylineTracer::DrawDashedWideSegment(const Band& band) const {
         DrawOutline(dash);
         if (look_.filled) sink_.Fill(dash);
       },
-      ViewAlong(length, [&](double fraction) {
+      ViewAlong(shown, length, [&](double fraction) {
         return LerpPoint3D(band.leftStart, band.leftEnd, fraction);
       }));
 }
@@ -134,10 +136,11 @@ void CPolylineTracer::DrawBulgeArc(const CPolylineVertex& vertex, const Point3D&
   if (!budget_.Spend(kArcCost)) return;
   if (!vertex.IsWide()) {
     const CircularArc arc = BulgeArcGeometry(vertex.bulge, vertex.position, end);
+    const CStretchParts shown = sink_.ShownParts(arc);
     look_.pattern.LayCentered(
         Stretch::kPolylineArc, arc.Length(),
         [&](double from, double to) { sink_.Arc(arc.Part(from, to)); },
-        ViewAlong(arc.Length(), [&](double fraction) { return arc.PointAt(fraction); }));
+        ViewAlong(shown, arc.Length(), [&](double fraction) { return arc.PointAt(fraction); }));
     return;
   }
   DrawDashedWideArc(WideArcGeometry(vertex, end));
@@ -147,12 +150,15 @@ void CPolylineTracer::DrawDashedWideArc(const ArcBand& arc) const {
   // The pattern follows the inner edge, unless the width has shrunk that to a point.
   constexpr double kLeastRadius = 1e-5;
   const CircularArc& guide = arc.inner.radius < kLeastRadius ? arc.outer : arc.inner;
+  // A view within the ring between the edges would show rungs of neither, so the whole may show.
+  CStretchParts shown;
+  shown.Add({});
   look_.pattern.LayCentered(
       Stretch::kPolylineArc, guide.Length(),
       [&](double from, double to) {
         DrawWideArc({arc.inner.Part(from, to), arc.outer.Part(from, to)});
       },
-      ViewAlong(guide.Length(), [&](double fraction) { return guide.PointAt(fraction); }));
+      ViewAlong(shown, guide.Length(), [&](double fraction) { return guide.PointAt(fraction); }));
 }
 
 // The count follows the length on the screen and the circle zoom. No step is shorter than a few

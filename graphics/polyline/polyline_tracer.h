@@ -21,6 +21,11 @@ class CPolylineSink {
   virtual void Fill(const Band& band) = 0;
   // The distance on the screen between two points, in pixels.
   virtual double PixelsBetween(const Point3D& first, const Point3D& second) const = 0;
+  // The parts that may show of a segment, of a band of rungs between two segments, and of an arc,
+  // each with its thickness.
+  virtual CStretchParts ShownParts(const Point3D& from, const Point3D& to) const = 0;
+  virtual CStretchParts ShownParts(const Band& band) const = 0;
+  virtual CStretchParts ShownParts(const CircularArc& arc) const = 0;
 
  protected:
   ~CPolylineSink() = default;
@@ -66,13 +71,13 @@ class CPolylineTracer {
   void DrawLadderStep(const Rung& from, const Rung& to) const;
   int StepsAlong(const CircularArc& arc) const;
   Point3D Raised(const Point3D& point) const { return point + kZAxis * look_.thickness; }
-  // What the view makes of a stretch whose point at a fraction is `pointAt(fraction)`.
+  // What the view makes of a stretch of which `shown` may show, whose point at a fraction is
+  // `pointAt(fraction)`.
   template <typename PointAt>
-  StretchView ViewAlong(double length, PointAt pointAt) const {
-    return {.pixelsPerRepeat =
-                look_.pattern.RepeatOnScreen(length, kWholeStretch, [&](double from, double to) {
-                  return sink_.PixelsBetween(pointAt(from), pointAt(to));
-                })};
+  StretchView ViewAlong(const CStretchParts& shown, double length, PointAt pointAt) const {
+    return look_.pattern.ViewOf(shown, length, [&](double from, double to) {
+      return sink_.PixelsBetween(pointAt(from), pointAt(to));
+    });
   }
 
   CPolylineSink& sink_;

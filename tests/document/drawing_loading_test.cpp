@@ -104,7 +104,8 @@ TEST_F(Loading, ExtentsLeaveOutWhatIsNotDrawn) {
 }
 
 // Zooming to the extents takes in what the layers show now: what was off or frozen when the drawing
-// was opened, once it is shown, and no longer what has been turned off since.
+// was opened, once it is shown, and no longer what has been turned off since or moved to a layer
+// that is off.
 TEST_F(Loading, ExtentsToZoomToAreThoseOfWhatIsShownNow) {
   Framed().Layer("OFF", -1).Layer("FROZEN").With({{70, LayerRecord::kFrozen}});
   dxf.BeginBlock("MARK").Line({0, 0}, {1, 1}).EndBlock();
@@ -132,6 +133,17 @@ TEST_F(Loading, ExtentsToZoomToAreThoseOfWhatIsShownNow) {
   SetLayerInfo(State(), frozen, 7, 0, 0);
   shows({{-50, -20}, {99, 99}});
   SetLayerInfo(State(), off, -7, 0, 0);
+  shows({{-50, -20}, {4, 5}});
+
+  // An entity moved to another layer takes its box along.
+  const auto moveTo = [&](int entity, TableIndex layer) {
+    EntityAttributes attributes = Drawing().GetEntityAttributes(entity).value;
+    attributes.layer = layer;
+    EXPECT_EQ(Drawing().SetEntityAttributes(entity, attributes), kSuccess);
+  };
+  moveTo(1, frozen);
+  shows({{-50, -20}, {99, 99}});
+  moveTo(1, off);
   shows({{-50, -20}, {4, 5}});
 }
 

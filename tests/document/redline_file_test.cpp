@@ -326,8 +326,8 @@ std::string TileRecord(const View& view) {
 
 // Where the record of the first tile starts.
 constexpr std::size_t kTileStart =
-    std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() + 16 +
-    std::string_view("VPorts").size() + 4;
+    std::string_view("BRIX Korvo Ver3.0BRIX RedLine File Ver3.0plan.dxf").size() +
+    kRedlineSettingsSize + std::string_view("VPorts").size() + 4;
 
 // A perspective whose eye no double can place, which a tile may be left with by a drawing file,
 // is written as the view the tile was loaded with, and is not applied when a file holds it.
@@ -343,10 +343,10 @@ TEST_F(RedlineFile, APerspectiveThatHasLostItsMappingIsNotApplied) {
     tile.Update();
     ASSERT_TRUE(document_.WriteRedlineFile());
     std::string file = markupFolder_.Read("plan.rmf");
-    EXPECT_EQ(file.substr(kTileStart, 130), TileRecord(loaded));
+    EXPECT_EQ(file.substr(kTileStart, kRedlineTileRecordSize), TileRecord(loaded));
 
     document_.Close();
-    file.replace(kTileStart, 130, TileRecord(lost));
+    file.replace(kTileStart, kRedlineTileRecordSize, TileRecord(lost));
     markupFolder_.Write("plan.rmf", file);
     ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
@@ -397,11 +397,11 @@ TEST_F(RedlineFile, NeitherStoresNorRestoresAViewThatCannotMapTheWorld) {
     Markup().AddLine({0, 0}, {9, 9});
     ASSERT_TRUE(document_.WriteRedlineFile());
     std::string file = markupFolder_.Read("plan.rmf");
-    EXPECT_EQ(file.substr(kTileStart, 130), TileRecord(loaded));
+    EXPECT_EQ(file.substr(kTileStart, kRedlineTileRecordSize), TileRecord(loaded));
     EXPECT_EQ(file.find("BROKEN"), std::string::npos);
 
     document_.Close();
-    file.replace(kTileStart, 130, TileRecord(broken));
+    file.replace(kTileStart, kRedlineTileRecordSize, TileRecord(broken));
     markupFolder_.Write("plan.rmf", file);
     ASSERT_NO_FATAL_FAILURE(Show(plan_));
     EXPECT_EQ(State().tiles.GetAt(0).view, loaded);
@@ -514,6 +514,63 @@ TEST_F(RedlineFile, ThatWasNotShownAndHoldsNoNamedViewsTakesTheDrawingsOwnWithTh
     names.push_back(view.name);
   }
   EXPECT_THAT(names, ElementsAre("OWN", "HALL"));
+}
+
+// The stored views come first and keep their names; of the others only those that the drawing did
+// not come with are added.
+TEST_F(RedlineFile, ThatWasNotShownGainsOnlyTheNamedViewsThatAreNew) {
+  DxfBuilder withAView = Plan();
+  withAView.TableEntry("VIEW", "OWN", {{40, 4.0}, {10, Point3D{3, 5, 0}}, {41, 6.0}, {11, kZAxis}});
+  const std::string path = drawings_.Write("plan.dxf", withAView.Ascii());
+  ASSERT_NO_FATAL_FAILURE(Show(path));
+  const View view = State().tiles.GetAt(0).view;
+  State().namedViews = {{"HALL", view, view.Width(), false}, {"DOOR", view, view.Width(), false}};
+  Markup().AddLine({0, 0}, {9, 9});
+  document_.Close();
+  // A stored view that cannot map the world is passed over when the file is read, but keeps its
+  // name from being taken twice.
+  std::string file = markupFolder_.Read("plan.rmf");
+  const std::size_t door = file.find("DOOR");
+  ASSERT_NE(door, std::string::npos);
+  file.replace(door + 4, sizeof(double), sizeof(double), '\0');
+  markupFolder_.Write("plan.rmf", file);
+
+  settings_.openWithRedline = false;
+  ASSERT_NO_FATAL_FAILURE(Show(path));
+  ASSERT_EQ(State().namedViews.size(), 1u);
+  State().namedViews.push_back({"DOOR", view, view.Width(), false});
+  State().namedViews.push_back({"DESK", view, view.Width(), false});
+  document_.Close();
+
+  file = markupFolder_.Read("plan.rmf");
+  EXPECT_EQ(file.find("OWN"), std::string::npos);
+  EXPECT_EQ(file.find("DOOR"), file.rfind("DOOR"));
+  settings_.openWithRedline = true;
+  ASSERT_NO_FATAL_FAILURE(Show(path));
+  std::vector<std::string> names;
+  for (const CNamedView& named : State().namedViews) {
+    names.push_back(named.name);
+  }
+  EXPECT_THAT(names, ElementsAre("HALL", "DESK"));
+}
+
+// New named views that the file cannot count are kept beside it, as new markup is.
+TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreNamedViewsHasTheNewOnesPutBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
+  const View view = State().tiles.GetAt(0).view;
+  for (int index = 0; index < UINT16_MAX; ++index) {
+    State().namedViews.push_back({"V" + std::to_string(index), view, view.Width(), false});
+  }
+  document_.Close();
+  const std::string full = markupFolder_.Read("plan.rmf");
+
+  settings_.openWithRedline = false;
+  ASSERT_NO_FATAL_FAILURE(Show(plan_));
+  State().namedViews.push_back({"EXTRA", view, view.Width(), false});
+  EXPECT_FALSE(document_.WriteRedlineFile());
+  document_.Close();
+  EXPECT_EQ(markupFolder_.Read("plan.rmf"), full);
+  EXPECT_THAT(markupFolder_.Read("plan.rmf.bak"), testing::HasSubstr("EXTRA"));
 }
 
 TEST_F(RedlineFile, ThatWasNotShownAndCannotCountMoreObjectsHasTheNewOnesPutBesideIt) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "drawing/views/viewport_clipping.h"
 #include "tests/drawing/view_fixture.h"
 
 namespace korvo::test {
@@ -142,6 +143,41 @@ TEST_F(Viewport, KnowsWhatLiesOutside) {
   tile.Update();
   EXPECT_FALSE(tile.IsSurelyOutside({{5, 500, 5}, {6, 501, 6}}));
   EXPECT_TRUE(tile.IsSurelyOutside({{5, 5, 31}, {6, 6, 32}}));
+}
+
+// A unit circle against a view that its picture crosses at the sides, given in degrees: at 60, 120,
+// 240 and 300, and against the same view raised by a shift, which also cuts it where the view
+// shifted back crosses it.
+TEST(EllipseCuts, AreWhereThePictureOfAnArcCrossesTheEdgesOfTheView) {
+  constexpr double kDegree = kFullTurn / 360;
+  const CEllipseCuts::Ellipse circle{{}, kXAxis, kYAxis};
+  const Box2D narrow{{-0.5, -2}, {0.5, 2}};
+  const Box2D above{{-2, 0.5}, {2, 2}};
+  const struct {
+    const char* arc;
+    double start;
+    double sweep;
+    Box2D view;
+    Point3D shift;
+    std::vector<double> cuts;  // in degrees from the start
+  } cases[] = {
+      {"a whole turn", 0, 360, narrow, {}, {0, 60, 120, 240, 300, 360}},
+      {"a half turn from 90", 90, 180, narrow, {}, {0, 30, 150, 180}},
+      {"a turn and a half", 0, 540, narrow, {}, {0, 60, 120, 240, 300, 420, 480, 540}},
+      {"a raised whole turn", 0, 360, above, {0, 1}, {0, 30, 90, 90, 150, 210, 330, 360}},
+  };
+  for (const auto& test : cases) {
+    CEllipseCuts cuts(circle, test.start * kDegree, test.sweep * kDegree);
+    std::vector<double> expected;
+    for (const double degrees : test.cuts) {
+      expected.push_back(degrees / test.sweep);
+    }
+    const std::span<const double> found = cuts.AtEdgesOf(test.view, test.shift);
+    EXPECT_THAT(std::vector(found.begin(), found.end()),
+                testing::Pointwise(testing::DoubleNear(1e-6), expected))
+        << test.arc;
+  }
+  EXPECT_NEAR(CEllipseCuts(circle, 90 * kDegree, 180 * kDegree).At(0.5).x, -1, 1e-12);
 }
 
 }  // namespace

@@ -102,27 +102,33 @@ TEST(Dashes, FollowTheZoomOnEveryKindOfStretch) {
   }
 }
 
-// Each line runs 20000 units out of view: a walk of all its repeats would take the whole paint's
-// work long before the last line.
+// Each line runs 20000 units out of view, before the part that shows or after it: a walk of all
+// its repeats would take the whole paint's work long before the last line.
 TEST(Dashes, OfLinesFarOutOfViewLeaveWorkForTheRest) {
-  Scene scene;
-  const TableIndex dashed = scene.AddLinetype({0.5, -0.25});
-  constexpr int kLines = 400;
-  const auto height = [](int line) { return -40 + 0.2 * line; };
-  for (int line = 0; line < kLines; ++line) {
-    scene.Add<CLineEntity>(Line({-20000, height(line)}, {20, height(line)}))
-        .Record()
-        .linetypeIndex = dashed;
+  for (const double far : {-20000.0, 20000.0}) {
+    Scene scene;
+    const TableIndex dashed = scene.AddLinetype({0.5, -0.25});
+    constexpr int kLines = 400;
+    const auto height = [](int line) { return -40 + 0.2 * line; };
+    const double near = far < 0 ? 20 : -20;
+    for (int line = 0; line < kLines; ++line) {
+      scene
+          .Add<CLineEntity>(
+              Line({std::min(far, near), height(line)}, {std::max(far, near), height(line)}))
+          .Record()
+          .linetypeIndex = dashed;
+    }
+    const Lines lines = scene.Draw();
+    const auto onLine = [&](int line) {
+      return std::ranges::count_if(lines, [&](const WorldLine& piece) {
+        return std::abs(piece.from.y - height(line)) < 0.001;
+      });
+    };
+    // The piece at the near end is 0.375 long; from there to the border at 50 units, 93 dashes
+    // show.
+    EXPECT_EQ(onLine(0), 94) << far;
+    EXPECT_EQ(onLine(kLines - 1), 94) << far;
   }
-  const Lines lines = scene.Draw();
-  const auto onLine = [&](int line) {
-    return std::ranges::count_if(lines, [&](const WorldLine& piece) {
-      return std::abs(piece.from.y - height(line)) < 0.001;
-    });
-  };
-  // The piece at the near end is 0.375 long; from there to the border at -50, 93 dashes show.
-  EXPECT_EQ(onLine(0), 94);
-  EXPECT_EQ(onLine(kLines - 1), 94);
 }
 
 // Each stretch has more pieces than a walk of the whole would take, but shows 75 pixels a repeat.
@@ -168,6 +174,24 @@ TEST(Dashes, ShowOnAStretchFarLongerThanTheView) {
          line.Record().thickness = 1;
          return line;
        }},
+      {"polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{-50000, 10}}, {{50000, 10}}});
+       }},
+      {"thick polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         CEntity& polyline = AddPolyline(scene.entities, {{{-50000, 10}}, {{50000, 10}}});
+         polyline.Record().thickness = 1;
+         return polyline;
+       }},
+      {"wide polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{-50000, 10}, 0, 2, 2}, {{50000, 10}}});
+       }},
+      {"bulge of a polyline", 1,
+       [](Scene& scene) -> CEntity& {
+         return AddPolyline(scene.entities, {{{10000, -10000}, 1}, {{-10000, -10000}}});
+       }},
       {"line of a fine scale", 0.0001,
        [](Scene& scene) -> CEntity& {
          return scene.Add<CLineEntity>(Line({-0.004, -5}, {0.004, 5}));
@@ -206,21 +230,56 @@ TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
   }
 }
 
-// Four pixels a repeat, where the scale alone would make it 0.3, on a line of more pieces than a
-// walk of the whole would take.
+// Four pixels a repeat, where the scale alone would make it 0.3, on a line and a circle of more
+// pieces than a walk of the whole would take, with a thickness or without.
 TEST(Dashes, AreMeasuredWithThePerspective) {
-  Scene scene;
-  CViewport& viewport = scene.Viewport();
-  viewport.view.perspective = true;
-  viewport.view.direction = {0, 0, 10};
-  viewport.Update();
-  const double repeat = 0.003;
-  ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
-  ASSERT_LT(repeat * viewport.Scale(), 1);
+  for (const double thickness : {0.0, 1.0}) {
+    Scene scene;
+    CViewport& viewport = scene.Viewport();
+    viewport.view.perspective = true;
+    viewport.view.direction = {0, 0, 10};
+    viewport.Update();
+    const double repeat = 0.003;
+    ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
+    ASSERT_LT(repeat * viewport.Scale(), 1);
 
-  scene.Add<CLineEntity>(Line({-500, 0}, {500, 0})).Record().linetypeIndex =
-      scene.AddLinetype({2 * repeat / 3, -repeat / 3});
-  EXPECT_THAT(scene.Draw(), SizeIs(Gt(100)));
+    const NamedShape shapes[] = {
+        {"line",
+         [](Scene& scene) -> CEntity& {
+           return scene.Add<CLineEntity>(Line({-500, 0}, {500, 0}));
+         }},
+        {"circle",
+         [](Scene& scene) -> CEntity& {
+           return scene.Add<CCircleEntity>(Circle({0, -100}, 100));
+         }},
+    };
+    for (const auto& shape : shapes) {
+      Scene scene;
+      scene.Viewport().view = viewport.view;
+      scene.Viewport().Update();
+      EntityRecord& record = shape.add(scene).Record();
+      record.linetypeIndex = scene.AddLinetype({2 * repeat / 3, -repeat / 3});
+      record.thickness = thickness;
+      EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(100))) << shape.kind << " " << thickness;
+    }
+  }
+}
+
+// The eye looks down from 10 units above the origin at a line that rises behind it. What lies
+// before the eye shows from the line's start out to the right, while its end behind the eye
+// projects mirrored, to the left, off the picture of the line.
+TEST(Dashes, ShowBeforeTheEyeOnALineThatRunsBehindIt) {
+  for (const double thickness : {0.0, 1.0}) {
+    Scene scene;
+    CViewport& viewport = scene.Viewport();
+    viewport.view.perspective = true;
+    viewport.view.direction = {0, 0, 10};
+    viewport.Update();
+    EntityRecord& line = scene.Add<CLineEntity>(Line({-4, 0, 0}, {400, 0, 30})).Record();
+    line.linetypeIndex = scene.AddLinetype({0.05, -0.05});
+    line.thickness = thickness;
+    EXPECT_THAT(Runs(scene.Draw()), SizeIs(Gt(20))) << thickness;
+  }
 }
 
 // Seen from the front, the band that a thickness of 300 raises over a line 1000 long, or over a

@@ -153,12 +153,8 @@ TEST_F(MenuTest, WhatTheClosedMenuCoveredIsPaintedBeforeHelpHoldsTheThread) {
   host_.Repaint();
   host_.Pump();
   const std::vector<DWORD> before = ScreenOf(host_.Window());
-  // The menu as the user closes it by choosing the item: the command follows the menu's end.
-  const auto chooseContents = [&](HMENU, RECT) {
-    PostMessageA(host_.Window(), WM_COMMAND, ID_HELP_CONTENTS, 0);
-  };
-  ASSERT_TRUE(WithMenu([&] { Mouse(WM_RBUTTONDOWN, {70, 40}); }, chooseContents));
-  host_.Pump();
+  // Help, then Contents.
+  ASSERT_TRUE(ChooseFromMenu([&] { Mouse(WM_RBUTTONDOWN, {70, 40}); }, "hc"));
   ASSERT_TRUE(shownWhileHelpIsUp.has_value());
   EXPECT_TRUE(*shownWhileHelpIsUp == before);
 }

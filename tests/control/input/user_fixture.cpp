@@ -15,12 +15,28 @@ struct MenuWatch {
     RECT place{};
     GetWindowRect(window, &place);
     watch.look(reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)), place);
-    EndMenu();
+    if (watch.keys.empty()) {
+      EndMenu();
+      return;
+    }
+    for (const char key : watch.keys) {
+      PostMessageA(window, WM_CHAR, static_cast<WPARAM>(key), 0);
+    }
   }
 
   std::function<void(HMENU, RECT)> look;
+  std::string keys;  // typed into the menu rather than dismissing it
   bool seen = false;
 };
+
+// Runs `open` while the watch waits for the menu that it brings up.
+bool WatchMenu(HWND clock, const std::function<void()>& open, MenuWatch watch) {
+  const auto timer = reinterpret_cast<UINT_PTR>(&watch);
+  SetTimer(clock, timer, USER_TIMER_MINIMUM, MenuWatch::OnTimer);
+  open();
+  KillTimer(clock, timer);
+  return watch.seen;
+}
 
 void CollectEnabled(HWND owner, HMENU popup, std::vector<int>& commands) {
   SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
@@ -120,13 +136,11 @@ void UserTest::AddLink(const std::string& target) {
 }
 
 bool UserTest::WithMenu(const std::function<void()>& open, std::function<void(HMENU, RECT)> look) {
-  MenuWatch watch{std::move(look)};
-  const HWND clock = host_.Container().Window();
-  const auto timer = reinterpret_cast<UINT_PTR>(&watch);
-  SetTimer(clock, timer, USER_TIMER_MINIMUM, MenuWatch::OnTimer);
-  open();
-  KillTimer(clock, timer);
-  return watch.seen;
+  return WatchMenu(host_.Container().Window(), open, {std::move(look), {}, false});
+}
+
+bool UserTest::ChooseFromMenu(const std::function<void()>& open, std::string keys) {
+  return WatchMenu(host_.Container().Window(), open, {[](HMENU, RECT) {}, std::move(keys), false});
 }
 
 void UserTest::WithMenu(const std::function<void(HMENU)>& look) {

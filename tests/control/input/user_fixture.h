@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 
 #include "control/identifiers.h"
 #include "res/resource.h"
@@ -57,6 +58,9 @@ class UserTest : public testing::Test {
   bool WithMenu(const std::function<void()>& open, std::function<void(HMENU, RECT)> look);
   // The same for the menu key.
   void WithMenu(const std::function<void(HMENU)>& look);
+  // Chooses an item of the menu that `open` brings up as a user does by its underlined letters,
+  // typing `keys`. False when no menu comes.
+  bool ChooseFromMenu(const std::function<void()>& open, std::string keys);
   std::vector<int> EnabledCommands();
   bool IsEnabled(int command);
 

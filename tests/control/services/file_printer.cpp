@@ -165,6 +165,47 @@ std::vector<int> BaselinesOf(const std::string& postScript) {
   return baselines;
 }
 
+std::vector<std::string> TextLinesOf(const std::string& postScript) {
+  struct Glyph {
+    int y;
+    int x;
+    char shown;
+  };
+  std::vector<Glyph> glyphs;
+  std::istringstream lines(postScript);
+  Point at{};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with(" moveto")) {
+      std::istringstream(line) >> at.x >> at.y;
+    } else if (line.starts_with("/") && line.ends_with(" glyphshow")) {
+      const std::string name = line.substr(1, line.size() - 1 - std::string(" glyphshow").size());
+      const char shown = name.size() == 1                       ? name[0]
+                         : name == "space" || name == "uni00A0" ? ' '
+                         : name == "period"                     ? '.'
+                                                                : '?';
+      glyphs.push_back({at.y, at.x, shown});
+    }
+  }
+  std::ranges::sort(
+      glyphs, [](const Glyph& a, const Glyph& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  std::vector<std::string> text;
+  for (std::size_t first = 0; first < glyphs.size();) {
+    std::string shown;
+    std::size_t next = first;
+    for (; next < glyphs.size() && glyphs[next].y == glyphs[first].y; ++next) {
+      shown += glyphs[next].shown;
+    }
+    std::istringstream words(shown);
+    std::string joined;
+    for (std::string word; words >> word;) {
+      joined += (joined.empty() ? "" : " ") + word;
+    }
+    text.push_back(joined);
+    first = next;
+  }
+  return text;
+}
+
 std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color) {
   std::vector<Rect> fills;
   WalkPaths(postScript,

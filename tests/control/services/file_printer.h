@@ -38,6 +38,9 @@ std::vector<PrintedLine> StrokesOf(const std::string& postScript, ColorRef color
 double ArcDegreesOf(const std::string& postScript);
 // The heights of the baselines on which text starts, top down, each once.
 std::vector<int> BaselinesOf(const std::string& postScript);
+// The words of the text on each baseline, top down, each line's words joined by one blank. A
+// glyph other than a letter, a digit, a blank or a full stop stands as "?".
+std::vector<std::string> TextLinesOf(const std::string& postScript);
 // The boxes around the areas filled with one colour, in the order of their drawing.
 std::vector<Rect> FillsOf(const std::string& postScript, ColorRef color);
 

@@ -6,6 +6,8 @@
 
 #include <dlgs.h>
 
+#include <sstream>
+
 namespace korvo::test {
 namespace {
 
@@ -204,18 +206,37 @@ TEST_F(PrintingTest, ANoteKeepsItsSizeAgainstThePicture) {
   EXPECT_NEAR(baselines[0], OnPage({100, 50}, smaller).y + lineHeight, lineHeight);
 }
 
-// How many lines of a note in the screen's own font show inside its rectangle on the screen.
-int LinesOnScreen(const std::string& text, const Rect& note) {
+// The lines of a note in the screen's own font that show inside its rectangle on the screen, as
+// DrawText there breaks them: each takes the most words that DrawText keeps on one line together
+// with the blank that follows them, for a word that fits only without it goes down a line.
+std::vector<std::string> LinesOnScreen(const std::string& text, const Rect& note) {
   const WindowDC screen(nullptr);
   const ScopedSelection systemFont(screen.Get(), GetStockObject(SYSTEM_FONT));
   TEXTMETRICA metrics{};
   GetTextMetricsA(screen.Get(), &metrics);
   const int pitch = metrics.tmHeight + metrics.tmExternalLeading;
-  RECT area{0, 0, note.Width() - 4, 0};
-  DrawTextA(screen.Get(), text.data(), static_cast<int>(text.size()), &area,
-            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_EXTERNALLEADING);
-  const int shown = (note.Height() - 4 + pitch - 1) / pitch;
-  return std::min(static_cast<int>(area.bottom / pitch), shown);
+  const auto staysOnOneLine = [&](const std::string& line) {
+    RECT area{0, 0, note.Width() - 4, 0};
+    DrawTextA(screen.Get(), line.data(), static_cast<int>(line.size()), &area,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_EXTERNALLEADING);
+    return area.bottom <= pitch;
+  };
+  std::vector<std::string> words;
+  std::istringstream split(text);
+  for (std::string word; split >> word;) {
+    words.push_back(word);
+  }
+  const std::size_t shown = (note.Height() - 4 + pitch - 1) / pitch;
+  std::vector<std::string> lines;
+  for (std::size_t next = 0; next < words.size() && lines.size() < shown;) {
+    std::string line = words[next++];
+    while (next < words.size() &&
+           staysOnOneLine(line + " " + words[next] + (next + 1 < words.size() ? " " : ""))) {
+      line += " " + words[next++];
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 TEST_F(PrintingTest, ANoteBreaksItsLinesOnPaperWhereTheScreenBreaksThem) {
@@ -233,8 +254,8 @@ TEST_F(PrintingTest, ANoteBreaksItsLinesOnPaperWhereTheScreenBreaksThem) {
     host_.Call(L"DeleteAllRedlining");
     host_.Call(L"AddRedText", {note.left, note.top, note.right, note.bottom, text.c_str()});
     ASSERT_EQ(host_.Call(L"Print"), 0);
-    const std::vector<int> baselines = BaselinesOf(printer_.TakeJob());
-    EXPECT_EQ(std::ssize(baselines), LinesOnScreen(text, note)) << text << " " << note.Width();
+    EXPECT_EQ(TextLinesOf(printer_.TakeJob()), LinesOnScreen(text, note))
+        << text << " " << note.Width();
   }
 }
 
