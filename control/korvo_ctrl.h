@@ -153,7 +153,7 @@ class CKorvoCtrl final : public COleControl, private CDrawingPathProperty::Liste
 
   static std::vector<DispatchEntry> PropertyEntries();
   void OnDrawingNameChanged();
-  DrawingNameKind KindOfDrawingName() const;
+  DrawingNameTarget TargetOfDrawingName() const;
   void FollowDrawingName();
   template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
   void OnCaptionChanged();
