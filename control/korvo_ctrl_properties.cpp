@@ -113,8 +113,8 @@ void CKorvoCtrl::FollowDrawingName() {
 
 void CKorvoCtrl::ShowLocalDrawing(std::string path) {
   download_.Cancel();
-  properties_.drawingName = path;
   SetPendingName(ResolvedPath(path));
+  properties_.drawingName = std::move(path);
   SetModifiedFlag();
   InvalidateControl();
 }

@@ -85,8 +85,10 @@ bool HasUrlScheme(std::string_view name) {
 // relative to the page, unless it names a file here and no folder.
 std::optional<std::string> LocalPathOf(std::string_view name, bool besidePage) {
   if (std::optional<std::string> path = PathOfFileUrl(name)) return path;
-  if (HasUrlScheme(name)) return std::nullopt;
   const bool absolute = (name.size() > 1 && name[1] == ':') || name.starts_with('\\');
+  if (!absolute && (HasUrlScheme(name) || name.find("://") != std::string_view::npos)) {
+    return std::nullopt;
+  }
   const bool besidePageOnly =
       name.find('/') != std::string_view::npos || !FileExists(std::string(name));
   if (besidePage && !absolute && besidePageOnly) return std::nullopt;

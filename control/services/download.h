@@ -34,9 +34,9 @@ struct DrawingNameTarget {
 };
 
 // A file is named by a path, with a drive, a share or none, and with either slash, or by a file:
-// URL. A name with another scheme is fetched. `besidePage` when the host has a page: then a name
-// that has no drive and starts with no backslash is relative to the page, unless it names a file
-// on the disk and no folder.
+// URL. A name with another scheme, or with "://", is fetched. `besidePage` when the host has a
+// page: then a name that has no drive and starts with no backslash is relative to the page, unless
+// it names a file on the disk and no folder.
 DrawingNameTarget TargetOfDrawingName(std::string_view name, bool besidePage);
 
 // Whether the container behind `site`, which may be null, resolves names as a page does.

@@ -57,9 +57,7 @@ TEST(Path, DeviceNamesAreToldFromFileNames) {
       {"C:\\temp\\COM\xB9.dxf", true},
       {"lpt\xB3", true},
       {"C:/temp/Com\xC2\xB2 .dwg", true},
-      {"COM\xB9"
-       "4",
-       false},
+      {"COM\xB9x.dwg", false},
       {"\\\\?\\C:\\plans\\plan.dwg", false},
       {"\\\\?\\UNC\\server\\plans\\plan.dwg", false},
       {"\\\\server\\plans\\plan.dwg", false},

@@ -150,6 +150,7 @@ TEST(DrawingNames, FilesInEverySpellingAreReadAsWindowsResolvesThemAndOnlyURLsAr
       {"missing.dwg", kFile, kDownload, "missing.dwg"},
       {"http://server/plans/a.dwg", kDownload, kDownload, "http://server/plans/a.dwg"},
       {"HTTP://server/a.dwg.", kDownload, kDownload, "HTTP://server/a.dwg."},
+      {"://server/a.dxf", kDownload, kDownload, "://server/a.dxf"},
       {"", kFile, kFile, ""},
       // Devices in any form.
       {"AUX", kRefused, kRefused, "AUX"},
