@@ -241,6 +241,9 @@ TEST_F(DownloadTest, AnEndlessDownloadLeavesTheWindowFreeAndTheShownDrawingInPla
   });
   ASSERT_TRUE(host_.PumpUntil([&] { return TempFiles().size() == 1; }));
 
+  const std::string file = temp_.PathOf(TempFiles().at(0));
+  const auto sizeAtFirst = std::filesystem::file_size(file);
+  // Messages posted a while apart, each answered while the server still sends.
   CProbe probe;
   auto slowest = std::chrono::steady_clock::duration{};
   for (int count = 1; count <= 20 && sending; ++count) {
@@ -249,9 +252,12 @@ TEST_F(DownloadTest, AnEndlessDownloadLeavesTheWindowFreeAndTheShownDrawingInPla
     EXPECT_TRUE(host_.PumpUntil([&] { return probe.answered == count; }));
     slowest = std::max(slowest, std::chrono::steady_clock::now() - posted);
     EXPECT_TRUE(sending) << "the window answered only once the server had stopped";
+    const auto next = posted + std::chrono::milliseconds(50);
+    host_.PumpUntil([&] { return std::chrono::steady_clock::now() >= next; });
   }
   std::cout << "slowest answer: "
             << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms\n";
+  EXPECT_GT(std::filesystem::file_size(file), sizeAtFirst);
   EXPECT_EQ(host_.Call(L"GetBlockCount"), kPlanBlocks);
   EXPECT_THAT(host_.events, IsEmpty());
 
