@@ -476,6 +476,13 @@ TEST_F(DownloadTest, EverySpellingOfADrawingHasItsOneRedlineFile) {
     EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1) << name;
     EXPECT_EQ(host_.Call(L"SaveRedline"), 1) << name;
   }
+  // A link leads to the drawing by the same rule.
+  ASSERT_EQ(host_.Open(other), 0);
+  AddLink(plan_ + " .");
+  Click({100, 40});
+  host_.Repaint();
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), plan_ + " .");
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
   host_.Release();
   EXPECT_EQ(folder_.Read("plan.rmf"), redlineFile);
   std::vector<std::string> files;
