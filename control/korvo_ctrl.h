@@ -174,7 +174,7 @@ class CKorvoCtrl final : public COleControl,
 
   static std::vector<DispatchEntry> PropertyEntries();
   void OnDrawingNameChanged();
-  DrawingNameKind KindOfDrawingName() const;
+  DrawingNameTarget TargetOfDrawingName() const;
   void FollowDrawingName();
   template <std::string KorvoProperties::*property, std::string DialogCaptions::*caption>
   void OnCaptionChanged();

@@ -9,11 +9,11 @@ namespace korvo {
 void CKorvoCtrl::OnCreate() {
   // A container may take the window away and give a new one any number of times.
   if (download_.IsUnderWayOrComplete()) return;
-  if (KindOfDrawingName() == DrawingNameKind::kDownload) StartDownload();
+  if (TargetOfDrawingName().kind == DrawingNameKind::kDownload) StartDownload();
 }
 
-DrawingNameKind CKorvoCtrl::KindOfDrawingName() const {
-  return korvo::KindOfDrawingName(properties_.drawingName, IsBesidePage(GetClientSite().Get()));
+DrawingNameTarget CKorvoCtrl::TargetOfDrawingName() const {
+  return korvo::TargetOfDrawingName(properties_.drawingName, IsBesidePage(GetClientSite().Get()));
 }
 
 void CKorvoCtrl::StartDownload() {

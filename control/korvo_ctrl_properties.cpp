@@ -5,6 +5,7 @@
 #include "control/korvo_ctrl.h"
 #include "control/pages/color_page.h"
 #include "control/pages/property_frame.h"
+#include "platform/path.h"
 
 namespace korvo {
 namespace {
@@ -83,10 +84,10 @@ void CKorvoCtrl::DoPropExchange(CPropExchange& exchange) {
 
   download_.Cancel();
   if (properties_.drawingName.empty()) return;
-  SetPendingName(properties_.drawingName);
+  const DrawingNameTarget target = TargetOfDrawingName();
+  SetPendingName(target.path);
   // Without a window, a download waits for OnCreate.
-  const bool isDownload = KindOfDrawingName() == DrawingNameKind::kDownload;
-  if (Window() != nullptr && isDownload) StartDownload();
+  if (Window() != nullptr && target.kind == DrawingNameKind::kDownload) StartDownload();
   InvalidateControl();
 }
 
@@ -121,15 +122,16 @@ bool CKorvoCtrl::ShowLinkedDrawing(std::string name) {
 // A name that is refused waits like a file that cannot be read, which shows the logo; the file
 // layer opens no device.
 void CKorvoCtrl::FollowDrawingName() {
-  if (KindOfDrawingName() == DrawingNameKind::kDownload) return StartDownload();
+  DrawingNameTarget target = TargetOfDrawingName();
+  if (target.kind == DrawingNameKind::kDownload) return StartDownload();
   download_.Cancel();
-  SetPendingName(properties_.drawingName);
+  SetPendingName(std::move(target.path));
 }
 
 void CKorvoCtrl::ShowLocalDrawing(std::string path) {
   download_.Cancel();
-  properties_.drawingName = path;
-  SetPendingName(std::move(path));
+  SetPendingName(ResolvedPath(path));
+  properties_.drawingName = std::move(path);
   SetModifiedFlag();
   InvalidateControl();
 }

@@ -1,12 +1,13 @@
 #include "control/services/download.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "control/ole/guard.h"
 #include "control/ole/module.h"
+#include "platform/file.h"
 #include "platform/path.h"
 #include "platform/win32/com/com_object.h"
 #include "platform/win32/com/service.h"
@@ -20,6 +21,26 @@ namespace {
 constexpr DWORD kFirstHttpError = 400;
 constexpr ULONG kBlockSize = 16 << 10;
 
+// A server may send faster than the transfer can store, so the window's thread takes one slice of
+// what has come at a time and lets its messages run before the next.
+constexpr std::uint64_t kSliceSize = 512 << 10;
+constexpr auto kSliceTime = std::chrono::milliseconds(20);
+// The timer's messages come only when no other message waits, so input always goes first.
+constexpr UINT_PTR kSliceTimer = 1;
+constexpr UINT kSliceInterval = USER_TIMER_MINIMUM;
+
+// Whether a name that the page resolved to a file names one on a disk, which a transfer can read
+// to the end; a pipe or a device may never answer.
+bool IsReadableLocally(IMoniker& moniker, IBindCtx* context) {
+  LPOLESTR display = nullptr;
+  if (FAILED(moniker.GetDisplayName(context, nullptr, &display)) || display == nullptr) {
+    return true;
+  }
+  const std::optional<std::string> path = PathOfFileUrl(ToNarrow(display));
+  CoTaskMemFree(display);
+  return !path || CFile::Open(ResolvedPath(*path)) != nullptr;
+}
+
 // A browser resolves the name against its page and counts the transfer among its own.
 HRESULT BindThroughHost(IBindHost& host, const std::string& name, IBindStatusCallback* callback,
                         ComPtr<IStream>& stream) {
@@ -29,20 +50,19 @@ HRESULT BindThroughHost(IBindHost& host, const std::string& name, IBindStatusCal
   ComPtr<IMoniker> moniker;
   status = host.CreateMoniker(ToWide(name).data(), context.Get(), moniker.Put(), 0);
   if (FAILED(status)) return status;
+  if (!IsReadableLocally(*moniker.Get(), context.Get())) return E_ACCESSDENIED;
   return host.MonikerBindToStorage(moniker.Get(), context.Get(), callback, IID_IStream,
                                    stream.PutVoid());
 }
 
-// Without a page, a relative name can only mean a file below the current folder.
+// Without a page only a name with a scheme is fetched.
 HRESULT BindDirectly(const std::string& name, IBindStatusCallback* callback,
                      ComPtr<IStream>& stream) {
-  const bool isFile = name.find("://") == std::string::npos && FileExists(name);
-  const std::wstring url = isFile ? std::filesystem::absolute(ToWide(name)).native() : ToWide(name);
   ComPtr<IBindCtx> context;
   HRESULT status = CreateAsyncBindCtx(0, callback, nullptr, context.Put());
   if (FAILED(status)) return status;
   ComPtr<IMoniker> moniker;
-  status = CreateURLMoniker(nullptr, url.c_str(), moniker.Put());
+  status = CreateURLMoniker(nullptr, ToWide(name).c_str(), moniker.Put());
   if (FAILED(status)) return status;
   return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, stream.PutVoid());
 }
@@ -60,6 +80,21 @@ bool HasUrlScheme(std::string_view name) {
          scheme.find_first_not_of(kSchemeCharacters) == std::string_view::npos;
 }
 
+// The path of a name that stands for a file on this machine or on a share, as it is spelt; none for
+// a name that is fetched. Beside a page, a name that has no drive and starts with no backslash is
+// relative to the page, unless it names a file here and no folder.
+std::optional<std::string> LocalPathOf(std::string_view name, bool besidePage) {
+  if (std::optional<std::string> path = PathOfFileUrl(name)) return path;
+  const bool absolute = (name.size() > 1 && name[1] == ':') || name.starts_with('\\');
+  if (!absolute && (HasUrlScheme(name) || name.find("://") != std::string_view::npos)) {
+    return std::nullopt;
+  }
+  const bool besidePageOnly =
+      name.find('/') != std::string_view::npos || !FileExists(std::string(name));
+  if (besidePage && !absolute && besidePageOnly) return std::nullopt;
+  return std::string(name);
+}
+
 }  // namespace
 
 // One download. The moniker holds it for as long as it likes, so it can outlive its listener.
@@ -72,6 +107,7 @@ class CDrawingPathProperty::CTransfer final
   void Run(const std::string& name, IOleClientSite* site);
   void Abandon();
   bool IsAbandoned() const { return abandoned_; }
+  ~CTransfer() override { StopSlices(); }
 
   // IBindStatusCallback
   STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO*) override {
@@ -92,26 +128,41 @@ class CDrawingPathProperty::CTransfer final
   STDMETHODIMP OnResponse(DWORD status, LPCWSTR, LPCWSTR, LPWSTR* headers) override;
 
  private:
+  enum class Slice {
+    kFailed,
+    kSpent,    // more may wait in the stream
+    kDrained,  // all that has come so far
+  };
+
   IUnknown* Self() { return static_cast<IBindStatusCallback*>(this); }
-  void Receive(IStream& stream);
-  bool Store(IStream& stream);
+  void Receive();
+  Slice Store(IStream& stream);
   void Finish(HRESULT result);
+
+  // The next slice is taken on a timer of a window of its own.
+  void ScheduleSlice();
+  void StopSlices();
+  static LRESULT CALLBACK PacerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   ModuleLock lock_;
   Listener* listener_;  // null once the transfer is over, in either way
   const std::uint64_t sizeLimit_;
   bool abandoned_ = false;
   ComPtr<IBinding> binding_;
+  ComPtr<IStream> stream_;
   std::unique_ptr<CTempFile> file_;
+  HWND pacer_ = nullptr;
+  bool sliceScheduled_ = false;
 
   // To some monikers an error page, or a connection that closes early, is a success.
   DWORD httpStatus_ = 0;
   std::uint64_t announced_ = 0;
   std::uint64_t received_ = 0;
 
-  // The read that takes the last bytes may report the end before it returns them.
+  // The binding may end while bytes still wait in the stream, and the read that takes the last
+  // of them may report the end before it returns them.
   bool reading_ = false;
-  std::optional<HRESULT> resultWhileReading_;
+  std::optional<HRESULT> result_;
 };
 
 void CDrawingPathProperty::CTransfer::Run(const std::string& name, IOleClientSite* site) {
@@ -122,14 +173,18 @@ void CDrawingPathProperty::CTransfer::Run(const std::string& name, IOleClientSit
   if (SUCCEEDED(status) && (binding_ || status == MK_S_ASYNCHRONOUS)) return;
 
   // A host may answer with a plain moniker, which gives its stream at once and makes no calls.
-  if (stream) Receive(*stream.Get());
-  Finish(stream ? status : E_FAIL);
+  if (!stream) return Finish(E_FAIL);
+  result_ = status;
+  stream_ = stream;
+  Receive();
 }
 
 void CDrawingPathProperty::CTransfer::Abandon() {
   abandoned_ = true;
   listener_ = nullptr;
   file_.reset();
+  stream_.Reset();
+  StopSlices();
   if (const ComPtr<IBinding> binding = std::move(binding_)) binding->Abort();
 }
 
@@ -157,8 +212,10 @@ STDMETHODIMP CDrawingPathProperty::CTransfer::OnDataAvailable(DWORD, DWORD, FORM
                                                               STGMEDIUM* medium) {
   if (medium == nullptr || medium->tymed != TYMED_ISTREAM || medium->pstm == nullptr) return S_OK;
   return Guarded(Self(), [&] {
-    const ComPtr<IStream> stream(medium->pstm);
-    Receive(*stream.Get());
+    if (listener_ == nullptr) return S_OK;
+    stream_ = medium->pstm;
+    // A slice that is due takes what has come since.
+    if (!sliceScheduled_) Receive();
     return S_OK;
   });
 }
@@ -166,42 +223,87 @@ STDMETHODIMP CDrawingPathProperty::CTransfer::OnDataAvailable(DWORD, DWORD, FORM
 STDMETHODIMP CDrawingPathProperty::CTransfer::OnStopBinding(HRESULT result, LPCWSTR) {
   return Guarded(Self(), [&] {
     binding_.Reset();
-    if (reading_) {
-      resultWhileReading_ = result;
-    } else {
-      Finish(result);
-    }
+    result_ = result;
+    // What is left in the stream is stored first, unless there is no point.
+    if (FAILED(result) || (!reading_ && !sliceScheduled_)) Finish(result);
     return S_OK;
   });
 }
 
-void CDrawingPathProperty::CTransfer::Receive(IStream& stream) {
-  if (listener_ == nullptr || reading_) return;
+void CDrawingPathProperty::CTransfer::Receive() {
+  if (listener_ == nullptr || reading_ || !stream_) return;
+  const ComPtr<IStream> stream = stream_;
   reading_ = true;
-  const bool stored = Store(stream);
+  const Slice slice = Store(*stream.Get());
   reading_ = false;
 
-  if (!stored) return Abandon();
-  if (resultWhileReading_) return Finish(*resultWhileReading_);
+  if (slice == Slice::kFailed) return Abandon();
+  if (slice == Slice::kSpent) {
+    ScheduleSlice();
+  } else {
+    StopSlices();
+    if (result_) return Finish(*result_);
+  }
   if (listener_ != nullptr) listener_->OnDownloadProgress();
 }
 
-// Takes all there is, since no further call comes until the stream has run dry.
-bool CDrawingPathProperty::CTransfer::Store(IStream& stream) {
+// No further call comes until the stream has run dry, so a slice that is spent is followed by
+// another.
+CDrawingPathProperty::CTransfer::Slice CDrawingPathProperty::CTransfer::Store(IStream& stream) {
   if (!file_) file_ = CTempFile::Create();
+  const auto start = std::chrono::steady_clock::now();
+  std::uint64_t stored = 0;
   std::uint8_t block[kBlockSize];
   for (;;) {
     ULONG length = 0;
     const HRESULT status = stream.Read(block, kBlockSize, &length);
-    if (FAILED(status) && status != E_PENDING) return false;
-    if (received_ + length > sizeLimit_) return false;
-    if (!file_ || !file_->Write({block, length})) return false;
+    if (FAILED(status) && status != E_PENDING) return Slice::kFailed;
+    if (received_ + length > sizeLimit_) return Slice::kFailed;
+    if (!file_ || !file_->Write({block, length})) return Slice::kFailed;
     received_ += length;
-    if (status != S_OK || length == 0) return true;
+    stored += length;
+    if (status != S_OK || length == 0) return Slice::kDrained;
+    if (stored >= kSliceSize || std::chrono::steady_clock::now() - start >= kSliceTime) {
+      return Slice::kSpent;
+    }
   }
 }
 
+void CDrawingPathProperty::CTransfer::ScheduleSlice() {
+  if (pacer_ == nullptr) {
+    pacer_ = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ModuleHandle(),
+                             nullptr);
+    if (pacer_ == nullptr) return Abandon();
+    SetWindowLongPtrA(pacer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrA(pacer_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PacerProc));
+  }
+  if (!sliceScheduled_) sliceScheduled_ = SetTimer(pacer_, kSliceTimer, kSliceInterval, nullptr);
+  if (!sliceScheduled_) Abandon();
+}
+
+void CDrawingPathProperty::CTransfer::StopSlices() {
+  sliceScheduled_ = false;
+  if (pacer_ != nullptr) DestroyWindow(std::exchange(pacer_, nullptr));
+}
+
+LRESULT CALLBACK CDrawingPathProperty::CTransfer::PacerProc(HWND window, UINT message,
+                                                            WPARAM wParam, LPARAM lParam) {
+  if (message != WM_TIMER || wParam != kSliceTimer) {
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  auto* transfer = reinterpret_cast<CTransfer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (transfer != nullptr) {
+    Guarded(transfer->Self(), [&] {
+      transfer->Receive();
+      return S_OK;
+    });
+  }
+  return 0;
+}
+
 void CDrawingPathProperty::CTransfer::Finish(HRESULT result) {
+  StopSlices();
+  stream_.Reset();
   if (listener_ == nullptr) return;
   if (FAILED(result) || httpStatus_ >= kFirstHttpError || received_ < announced_) return Abandon();
   if (!file_) file_ = CTempFile::Create();
@@ -210,12 +312,15 @@ void CDrawingPathProperty::CTransfer::Finish(HRESULT result) {
   std::exchange(listener_, nullptr)->OnDownloadComplete(std::move(file_));
 }
 
-DrawingNameKind KindOfDrawingName(std::string_view name, bool besidePage) {
-  if (IsDeviceName(name)) return DrawingNameKind::kRefused;
-  if (name.empty()) return DrawingNameKind::kFile;
-  const bool isUrl = HasUrlScheme(name) || name.find('/') != std::string_view::npos ||
-                     (besidePage && !StampOf(std::string(name)).exists);
-  return isUrl ? DrawingNameKind::kDownload : DrawingNameKind::kFile;
+DrawingNameTarget TargetOfDrawingName(std::string_view name, bool besidePage) {
+  if (name.empty()) return {DrawingNameKind::kFile, {}};
+  const std::optional<std::string> local = LocalPathOf(name, besidePage);
+  if (!local) {
+    return {IsDeviceName(name) ? DrawingNameKind::kRefused : DrawingNameKind::kDownload,
+            std::string(name)};
+  }
+  std::string path = ResolvedPath(*local);
+  return {IsDeviceName(path) ? DrawingNameKind::kRefused : DrawingNameKind::kFile, std::move(path)};
 }
 
 bool IsBesidePage(IOleClientSite* site) {

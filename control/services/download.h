@@ -25,9 +25,19 @@ enum class DrawingNameKind {
   kRefused,   // reads nothing: a device, which may never end or never answer, as a file or a URL
 };
 
-// A URL is a name with a scheme or a slash, which is relative to the host's page; `besidePage`
-// when there is one, and then any name that is no file on the disk is relative to it too.
-DrawingNameKind KindOfDrawingName(std::string_view name, bool besidePage);
+// What a drawing's name names, and how it is reached.
+struct DrawingNameTarget {
+  DrawingNameKind kind;
+  // For a file, or a name that is refused, the path as Windows resolves it; for a download, the
+  // name as it stands.
+  std::string path;
+};
+
+// A file is named by a path, with a drive, a share or none, and with either slash, or by a file:
+// URL. A name with another scheme, or with "://", is fetched. `besidePage` when the host has a
+// page: then a name that has no drive and starts with no backslash is relative to the page, unless
+// it names a file on the disk and no folder.
+DrawingNameTarget TargetOfDrawingName(std::string_view name, bool besidePage);
 
 // Whether the container behind `site`, which may be null, resolves names as a page does.
 bool IsBesidePage(IOleClientSite* site);

@@ -54,6 +54,10 @@ TEST(Path, DeviceNamesAreToldFromFileNames) {
       {"//./pipe/drawings", true},
       {"\\\\?\\GLOBALROOT\\Device\\Null", true},
       {"CONOUT$", true},
+      {"C:\\temp\\COM\xB9.dxf", true},
+      {"lpt\xB3", true},
+      {"C:/temp/Com\xC2\xB2 .dwg", true},
+      {"COM\xB9x.dwg", false},
       {"\\\\?\\C:\\plans\\plan.dwg", false},
       {"\\\\?\\UNC\\server\\plans\\plan.dwg", false},
       {"\\\\server\\plans\\plan.dwg", false},
@@ -66,6 +70,38 @@ TEST(Path, DeviceNamesAreToldFromFileNames) {
   for (const auto& [path, isDevice] : cases) {
     EXPECT_EQ(IsDeviceName(path), isDevice) << path;
   }
+}
+
+TEST(Path, TrailingDotsAndSpacesOfEachPartAreDroppedAsWindowsDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plan.dxf.", "plan.dxf"},
+      {"D:\\plans. .\\plan.dxf . ", "D:\\plans\\plan.dxf"},
+      {"D:/plans /plan.dxf.", "D:/plans/plan.dxf"},
+      {"..\\.\\plan.dxf", "..\\.\\plan.dxf"},
+      {"\\\\server\\share.\\", "\\\\server\\share\\"},
+      {"\\\\?\\D:\\plan.dxf.", "\\\\?\\D:\\plan.dxf."},
+      {"", ""},
+  };
+  for (const auto& [path, resolved] : cases) {
+    EXPECT_EQ(ResolvedPath(path), resolved) << path;
+  }
+}
+
+TEST(Path, FileUrlsNameLocalPaths) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"file:///D:/plans/a%20b.dwg", "D:\\plans\\a b.dwg"},
+      {"File://D|/plans/a.dwg", "D:\\plans\\a.dwg"},
+      {"file://localhost/D:/a.dwg", "D:\\a.dwg"},
+      {"file://server/share/a.dwg", "\\\\server\\share\\a.dwg"},
+      {"file:////server/share/a.dwg", "\\\\server\\share\\a.dwg"},
+      {"file:///plans/a.dwg", "\\plans\\a.dwg"},
+      {"file:a%2.dwg", "a%2.dwg"},
+  };
+  for (const auto& [url, path] : cases) {
+    EXPECT_EQ(PathOfFileUrl(url), path) << url;
+  }
+  EXPECT_EQ(PathOfFileUrl("http://server/a.dwg"), std::nullopt);
+  EXPECT_EQ(PathOfFileUrl("fil"), std::nullopt);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(Dispatch, ANameOfAnyLengthOrKindThatLeadsNowhereIsGivenUp) {
       {"", false},
       {"C:\\", false},
       {"\\\\server\\", false},
-      {"file:///", true},
+      {"file:///", false},
       {"http://127.0.0.1:1/", true},
       {"://", true},
   };

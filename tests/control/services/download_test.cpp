@@ -1,5 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "control/services/download.h"
 #include "drawing/result_codes.h"
@@ -108,30 +112,59 @@ class DownloadTest : public UserTest {
   LoopbackServer server_;
 };
 
-TEST(DrawingNames, URLsAreFetchedAndDevicesAreRefusedInEitherForm) {
+TEST(DrawingNames, FilesInEverySpellingAreReadAsWindowsResolvesThemAndOnlyURLsAreFetched) {
+  using enum DrawingNameKind;
   const TempFolder folder;
   const std::string plan = folder.Write("plan.dxf", "");
+  std::string slashed = plan;
+  std::ranges::replace(slashed, '\\', '/');
   const struct {
     std::string name;
     DrawingNameKind alone;
     DrawingNameKind besidePage;
+    std::string path;
   } cases[] = {
-      {"http://server/plans/a.dwg", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
-      {"sheets/a.dxf", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
-      {"C:/plans/a.dwg", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
-      {"file:plan.dxf", DrawingNameKind::kDownload, DrawingNameKind::kDownload},
-      {"missing.dwg", DrawingNameKind::kFile, DrawingNameKind::kDownload},
-      {"C:plan.dwg", DrawingNameKind::kFile, DrawingNameKind::kDownload},
-      {plan, DrawingNameKind::kFile, DrawingNameKind::kFile},
-      {"", DrawingNameKind::kFile, DrawingNameKind::kFile},
-      {"AUX", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
-      {"C:\\temp\\com1.dwg", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
-      {"\\\\.\\COM1", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
-      {"http://server/con.dwg", DrawingNameKind::kRefused, DrawingNameKind::kRefused},
+      {plan, kFile, kFile, plan},
+      {slashed, kFile, kFile, slashed},
+      {"file:///" + slashed, kFile, kFile, plan},
+      {"FILE://" + slashed, kFile, kFile, plan},
+      {"file://localhost/" + slashed, kFile, kFile, plan},
+      {"file:///C|/My%20plans/a.dxf", kFile, kFile, "C:\\My plans\\a.dxf"},
+      {"file://server/share/a.dwg", kFile, kFile, "\\\\server\\share\\a.dwg"},
+      {"file:plan.dxf", kFile, kFile, "plan.dxf"},
+      {"\\\\server\\share\\a.dwg", kFile, kFile, "\\\\server\\share\\a.dwg"},
+      {"//server/share/a.dwg", kFile, kDownload, "//server/share/a.dwg"},
+      {"C:plan.dwg", kFile, kFile, "C:plan.dwg"},
+      {"C:/plans/missing.dwg", kFile, kFile, "C:/plans/missing.dwg"},
+      // Each part without its trailing dots and spaces, as Windows opens it.
+      {plan + ".", kFile, kFile, plan},
+      {plan + " ", kFile, kFile, plan},
+      {plan + " . ", kFile, kFile, plan},
+      {folder.Path() + ". \\plan.dxf", kFile, kFile, plan},
+      {"file:///" + slashed + "%20", kFile, kFile, plan},
+      {"\\\\?\\C:\\plans.\\a.dxf.", kFile, kFile, "\\\\?\\C:\\plans.\\a.dxf."},
+      {"..\\plans\\.\\a.dxf", kFile, kDownload, "..\\plans\\.\\a.dxf"},
+      // Relative to the page, where there is one.
+      {"sheets/a.dxf", kFile, kDownload, "sheets/a.dxf"},
+      {"/sheets/a.dxf", kFile, kDownload, "/sheets/a.dxf"},
+      {"missing.dwg", kFile, kDownload, "missing.dwg"},
+      {"http://server/plans/a.dwg", kDownload, kDownload, "http://server/plans/a.dwg"},
+      {"HTTP://server/a.dwg.", kDownload, kDownload, "HTTP://server/a.dwg."},
+      {"://server/a.dxf", kDownload, kDownload, "://server/a.dxf"},
+      {"", kFile, kFile, ""},
+      // Devices in any form.
+      {"AUX", kRefused, kRefused, "AUX"},
+      {"COM1 .", kRefused, kRefused, "COM1"},
+      {"C:\\temp\\com1.dwg", kRefused, kRefused, "C:\\temp\\com1.dwg"},
+      {"C:/temp/LPT\xB9.dxf", kRefused, kRefused, "C:/temp/LPT\xB9.dxf"},
+      {"\\\\.\\COM1", kRefused, kRefused, "\\\\.\\COM1"},
+      {"file:///C:/temp/nul.dxf", kRefused, kRefused, "C:\\temp\\nul.dxf"},
+      {"http://server/con.dwg", kRefused, kRefused, "http://server/con.dwg"},
   };
-  for (const auto& [name, alone, besidePage] : cases) {
-    EXPECT_EQ(KindOfDrawingName(name, false), alone) << name;
-    EXPECT_EQ(KindOfDrawingName(name, true), besidePage) << name;
+  for (const auto& [name, alone, besidePage, path] : cases) {
+    EXPECT_EQ(TargetOfDrawingName(name, false).kind, alone) << name;
+    EXPECT_EQ(TargetOfDrawingName(name, false).path, path) << name;
+    EXPECT_EQ(TargetOfDrawingName(name, true).kind, besidePage) << name;
   }
 }
 
@@ -162,6 +195,74 @@ TEST_F(DownloadTest, OneThatGoesOnPastTheLimitIsGivenUpAndLeavesNoFile) {
   server_.HangUp();
   host_.Pump();
   EXPECT_FALSE(arrival.arrived);
+}
+
+// A window of this thread that counts the messages it is sent.
+class CProbe {
+ public:
+  CProbe()
+      : window_(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
+                                nullptr)) {
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+  }
+  ~CProbe() { DestroyWindow(window_); }
+  CProbe(const CProbe&) = delete;
+  CProbe& operator=(const CProbe&) = delete;
+
+  void Post() const { PostMessageA(window_, WM_APP, 0, 0); }
+  int answered = 0;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
+    ++reinterpret_cast<CProbe*>(GetWindowLongPtrA(window, GWLP_USERDATA))->answered;
+    return 0;
+  }
+
+  HWND window_;
+};
+
+TEST_F(DownloadTest, AnEndlessDownloadLeavesTheWindowFreeAndTheShownDrawingInPlace) {
+  Ask();
+  ASSERT_EQ(server_.TakeRequest(host_), "/plan.dxf");
+  // A drawing's start and then comments, as fast as the connection takes them, for a while.
+  std::atomic<bool> sending = true;
+  std::jthread server([&] {
+    std::string comments;
+    while (comments.size() < (64 << 10))
+      comments += "999\n" + std::string(1000, 'x') + "\n";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool open =
+        server_.Send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n0\nSECTION\n2\nENTITIES\n");
+    while (open && std::chrono::steady_clock::now() < end)
+      open = server_.Send(comments);
+    sending = false;
+  });
+  ASSERT_TRUE(host_.PumpUntil([&] { return TempFiles().size() == 1; }));
+
+  const std::string file = temp_.PathOf(TempFiles().at(0));
+  const auto sizeAtFirst = std::filesystem::file_size(file);
+  // Messages posted a while apart, each answered while the server still sends.
+  CProbe probe;
+  auto slowest = std::chrono::steady_clock::duration{};
+  for (int count = 1; count <= 20 && sending; ++count) {
+    const auto posted = std::chrono::steady_clock::now();
+    probe.Post();
+    EXPECT_TRUE(host_.PumpUntil([&] { return probe.answered == count; }));
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - posted);
+    EXPECT_TRUE(sending) << "the window answered only once the server had stopped";
+    const auto next = posted + std::chrono::milliseconds(50);
+    host_.PumpUntil([&] { return std::chrono::steady_clock::now() >= next; });
+  }
+  std::cout << "slowest answer: "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms\n";
+  EXPECT_GT(std::filesystem::file_size(file), sizeAtFirst);
+  EXPECT_EQ(host_.Call(L"GetBlockCount"), kPlanBlocks);
+  EXPECT_THAT(host_.events, IsEmpty());
+
+  host_.Put(L"DrawingName", plan_);
+  server.join();
 }
 
 TEST_F(DownloadTest, ADrawingThatComesInPiecesReplacesTheShownOneWhenItIsWhole) {
@@ -297,18 +398,98 @@ TEST_F(DownloadTest, ASavedRelativeNameIsFetchedOnceFromBesideThePageWhenTheWind
   EXPECT_THAT(bindHost->names, ElementsAre("sheets/a.dxf", "b.dxf"));
 }
 
-TEST_F(DownloadTest, AFileNamedWithSlashesIsReadFromACopy) {
+TEST_F(DownloadTest, AFileNamedWithSlashesOrByAFileUrlIsReadWhereItIs) {
   std::string path = folder_.Write("near.dxf", drawing_);
   std::ranges::replace(path, '\\', '/');
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(folder_.Path());
   for (const std::string& name : {path, "file:///" + path, std::string("./near.dxf")}) {
     host_.Open(plan_);
-    host_.Put(L"DrawingName", name);
-    EXPECT_TRUE(Arrives(host_)) << name;
+    host_.Put(L"SaveRedlineOnExit", true);
+    EXPECT_EQ(host_.Open(name), 0);
+    EXPECT_EQ(host_.Call(L"GetBlockCount"), kRemoteBlocks) << name;
+    EXPECT_TRUE(host_.Get<bool>(L"SaveRedlineOnExit")) << name;
+    EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), name);
   }
   std::filesystem::current_path(before);
-  EXPECT_EQ(folder_.Read("near.dxf"), drawing_);
+  EXPECT_THAT(host_.events, IsEmpty());
+}
+
+// Starts a program of the system that Wine runs on, which sees Wine's drive Z: as its root. False
+// where there is no such system.
+bool StartUnixCommand(const std::string& command) {
+  std::string line = "/bin/sh -c \"" + command + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  // Wine gives no handles for such a program.
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  return true;
+}
+
+TEST_F(DownloadTest, APipeOrADeviceNamedWithSlashesIsRefusedAtOnce) {
+  // A pipe whose writer says nothing for a while: to read it is to wait until the writer ends.
+  constexpr auto kWriterLife = std::chrono::seconds(20);
+  const std::string folder = "/tmp/korvo-" + std::to_string(GetCurrentProcessId());
+  const std::string pipe = folder + "/fifo.dxf";
+  const bool writing = StartUnixCommand("rm -rf " + folder + "; mkdir " + folder + " && mkfifo " +
+                                        pipe + " && echo $$ >" + folder + "/writer && exec sleep " +
+                                        std::to_string(kWriterLife.count()) + " <>" + pipe);
+  if (!writing) GTEST_SKIP() << "no system beneath to make a pipe with";
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> cleanUp(
+      &folder, [](const std::string* path) {
+        StartUnixCommand("kill $(cat " + *path + "/writer); rm -rf " + *path);
+      });
+  const std::string windowsPipe = "Z:" + pipe;
+  ASSERT_TRUE(host_.PumpUntil([&] { return FileExists("Z:" + folder + "/writer"); }));
+
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& name : {windowsPipe, "file:///" + windowsPipe, std::string("Z:/dev/zero"),
+                                  std::string("file:///Z:/dev/zero")}) {
+    ASSERT_EQ(host_.Open(plan_), 0);
+    host_.Put(L"DrawingName", name);
+    host_.Repaint();
+    EXPECT_EQ(host_.Call(L"GetBlockCount"), kErrorGeneral) << name;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kWriterLife / 2);
+  EXPECT_THAT(host_.events, IsEmpty());
+}
+
+TEST_F(DownloadTest, EverySpellingOfADrawingHasItsOneRedlineFile) {
+  host_.Put(L"OpenWithRedline", true);
+  host_.Call(L"AddRedLine", {0, 0, 50, 50});
+  ASSERT_EQ(host_.Call(L"SaveRedline"), 1);
+  const std::string redlineFile = folder_.Read("plan.rmf");
+  const std::string other = folder_.Write("other.dxf", Plan().Ascii());
+  std::string slashed = plan_;
+  std::ranges::replace(slashed, '\\', '/');
+
+  for (const std::string& name : {plan_ + ".", plan_ + " ", plan_ + ". .", slashed + " ",
+                                  folder_.Path() + ".\\plan.dxf", "file:///" + slashed + "."}) {
+    ASSERT_EQ(host_.Open(other), 0);
+    EXPECT_EQ(host_.Open(name), 0) << name;
+    EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1) << name;
+    EXPECT_EQ(host_.Call(L"SaveRedline"), 1) << name;
+  }
+  // A link leads to the drawing by the same rule.
+  ASSERT_EQ(host_.Open(other), 0);
+  AddLink(plan_ + " .");
+  Click({100, 40});
+  host_.Repaint();
+  EXPECT_EQ(host_.Get<std::string>(L"DrawingName"), plan_ + " .");
+  EXPECT_EQ(host_.Call(L"GetRedlineCount"), 1);
+  host_.Release();
+  EXPECT_EQ(folder_.Read("plan.rmf"), redlineFile);
+  std::vector<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(folder_.Path())) {
+    files.push_back(file.path().filename().string());
+  }
+  EXPECT_THAT(files, testing::UnorderedElementsAre("plan.dxf", "plan.rmf", "other.dxf"));
 }
 
 TEST_F(DownloadTest, TheShownDrawingKeepsItsMarkupAndADownloadLeavesNone) {

@@ -65,8 +65,9 @@ void LoopbackServer::SendHead(std::size_t length, std::string_view status) const
        "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n");
 }
 
-void LoopbackServer::Send(std::string_view bytes) const {
-  send(client_, bytes.data(), static_cast<int>(bytes.size()), 0);
+bool LoopbackServer::Send(std::string_view bytes) const {
+  return send(client_, bytes.data(), static_cast<int>(bytes.size()), 0) ==
+         static_cast<int>(bytes.size());
 }
 
 void LoopbackServer::HangUp() {

@@ -23,7 +23,8 @@ class LoopbackServer {
   std::string TakeRequest(ControlHost& host);
   // The status line and the headers of an answer that is `length` bytes long.
   void SendHead(std::size_t length, std::string_view status = "200 OK") const;
-  void Send(std::string_view bytes) const;
+  // False once the client has gone. Any thread may send.
+  bool Send(std::string_view bytes) const;
   void HangUp();
 
   // A whole exchange.
