@@ -103,17 +103,17 @@ void CKorvoCtrl::ShowDrawing(std::string name) {
 }
 
 bool CKorvoCtrl::ShowLinkedDrawing(std::string name) {
-  const DrawingNameKind kind = korvo::KindOfDrawingName(name, IsBesidePage(GetClientSite().Get()));
-  if (kind == DrawingNameKind::kRefused) return false;
-  if (kind == DrawingNameKind::kDownload) {
+  DrawingNameTarget target = korvo::TargetOfDrawingName(name, IsBesidePage(GetClientSite().Get()));
+  if (target.kind == DrawingNameKind::kRefused) return false;
+  if (target.kind == DrawingNameKind::kDownload) {
     ShowDrawing(std::move(name));
     return true;
   }
   auto opened = std::make_shared<CDrawing>();
-  if (opened->ReadHeaderAndTables(name, ToRect(ClientRect())) != kSuccess) return false;
+  if (opened->ReadHeaderAndTables(target.path, ToRect(ClientRect())) != kSuccess) return false;
   download_.Cancel();
-  properties_.drawingName = name;
-  SetPendingName(std::move(name));
+  properties_.drawingName = std::move(name);
+  SetPendingName(std::move(target.path));
   pending_->opened = std::move(opened);
   InvalidateControl();
   return true;
