@@ -1,15 +1,15 @@
 #include "control/services/temp_file.h"
 
+#include "platform/system.h"
 #include "platform/win32/windows.h"
 
 namespace korvo {
 
 std::unique_ptr<CTempFile> CTempFile::Create() {
-  char folder[MAX_PATH];
-  const DWORD length = GetTempPathA(sizeof folder, folder);
-  if (length == 0 || length >= sizeof folder) return nullptr;
+  const std::string folder = TemporaryFolder();
+  if (folder.empty()) return nullptr;
   char path[MAX_PATH];
-  if (GetTempFileNameA(folder, "Kv", 0, path) == 0) return nullptr;
+  if (GetTempFileNameA(folder.c_str(), "Kv", 0, path) == 0) return nullptr;
 
   std::unique_ptr<CTempFile> file(new CTempFile(path));
   return file->file_ ? std::move(file) : nullptr;
