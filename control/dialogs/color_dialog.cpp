@@ -6,12 +6,12 @@
 namespace korvo {
 namespace {
 
-// Windows' own dialog places itself by its template, which names no place, and may leave the
-// focus where it was. It is put over the window that asked for it, in the foreground.
+// Windows' own dialog places itself by its template, which names no place, so it is put over the
+// window that asked for it. Being modal it is shown active, with the focus, as the module's own
+// dialogs are.
 UINT_PTR CALLBACK OnColorDialogMessage(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message != WM_INITDIALOG) return FALSE;
   CWnd(dialog).CenterOver(reinterpret_cast<const CHOOSECOLORA*>(lParam)->hwndOwner);
-  SetForegroundWindow(dialog);
   return TRUE;  // the dialog gives the focus to its first control
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "control/identifiers.h"
 #include "res/resource.h"
 #include "tests/support/control_host.h"
@@ -62,6 +64,34 @@ class DialogTest : public ::testing::Test {
                  DialogRobot::Script script) {
     robot_.Expect(std::move(caption), std::move(script));
     dialog.Click(button);
+  }
+
+  // A key as the keyboard gives it: Windows hands it to the focus of the active window, and only
+  // a dialog that holds both takes it. The dialog's own loop runs once the script returns, so the
+  // script does as that loop does until the dialog has gone, or a second has passed.
+  static void PressOnKeyboard(const Dialog& dialog, WORD key) {
+    EXPECT_EQ(GetForegroundWindow(), dialog.Handle());
+    EXPECT_EQ(GetActiveWindow(), dialog.Handle());
+    EXPECT_TRUE(IsChild(dialog.Handle(), GetFocus()));
+    std::array<INPUT, 2> strokes{};
+    for (INPUT& stroke : strokes) {
+      stroke.type = INPUT_KEYBOARD;
+      stroke.ki.wVk = key;
+    }
+    strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    const auto count = static_cast<UINT>(strokes.size());
+    ASSERT_EQ(SendInput(count, strokes.data(), sizeof(INPUT)), count);
+    constexpr DWORD kPatience = 1000;
+    const DWORD start = GetTickCount();
+    while (IsWindowVisible(dialog.Handle()) && GetTickCount() - start < kPatience) {
+      MSG message{};
+      if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatience, QS_ALLINPUT);
+      } else if (!IsDialogMessageA(dialog.Handle(), &message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+    }
   }
 
   static DialogRobot::Script Press(int button) {

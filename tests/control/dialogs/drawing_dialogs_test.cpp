@@ -139,8 +139,7 @@ TEST_F(DrawingDialogs, TheMarkupColourDialogOpensOverTheControlWithTheFocus) {
     EXPECT_NEAR((dialog.left + dialog.right) / 2, (control.left + control.right) / 2, 1);
     EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (control.top + control.bottom) / 2, 1);
     EXPECT_EQ(GetWindow(colors.Handle(), GW_OWNER), frame);
-    EXPECT_TRUE(IsChild(colors.Handle(), GetFocus()));
-    colors.PressInDialog(VK_ESCAPE);
+    PressOnKeyboard(colors, VK_ESCAPE);
   });
   SendMessageA(large.Window(), WM_COMMAND, ID_REDLINE_COLOR, 0);
 }
@@ -148,6 +147,7 @@ TEST_F(DrawingDialogs, TheMarkupColourDialogOpensOverTheControlWithTheFocus) {
 struct Opening {
   int command;
   const char* caption;
+  WORD endingKey = VK_ESCAPE;  // Named View has no Cancel
 };
 
 class AnyDialog : public DialogTest, public ::testing::WithParamInterface<Opening> {};
@@ -171,11 +171,17 @@ TEST_P(AnyDialog, EndsWithTheHostsWindow) {
   });
 }
 
+TEST_P(AnyDialog, TakesTheKeyboard) {
+  const WORD key = GetParam().endingKey;
+  Run(GetParam().command, GetParam().caption,
+      [key](const Dialog& dialog) { PressOnKeyboard(dialog, key); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, AnyDialog,
                          ::testing::Values(Opening{ID_EDIT_LAYERS, "Layers"},
                                            Opening{ID_EDIT_BLOCKS, "Blocks"},
                                            Opening{ID_EDIT_VIEW_POINT, "View Point"},
-                                           Opening{ID_EDIT_NAMED_VIEW, "Named View"},
+                                           Opening{ID_EDIT_NAMED_VIEW, "Named View", VK_RETURN},
                                            Opening{ID_ZOOM_SCALE, "Zoom Scale"},
                                            Opening{ID_DRAWING_INFO, "Drawing Information"},
                                            Opening{ID_PROPERTIES, kPropertySheet}));
