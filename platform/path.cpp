@@ -72,6 +72,8 @@ bool IsInDeviceNamespace(std::string_view path) {
 }  // namespace
 
 bool IsDeviceName(std::string_view path) {
+  // The system reads a name only as far as its first NUL, which a decoded URL may hold.
+  path = path.substr(0, path.find('\0'));
   if (IsInDeviceNamespace(path)) return true;
   // What stands before an extension, without a colon behind it and the spaces that Windows drops.
   std::string_view name = FileNameOf(path.substr(0, path.find_last_not_of(':') + 1));

@@ -230,15 +230,21 @@ TEST(Dashes, KeepTheirPlacesOnACurveThatRunsOutOfView) {
   }
 }
 
+// The eye 10 units above the origin, looking down on it.
+CViewport& LookDownInPerspective(Scene& scene) {
+  CViewport& viewport = scene.Viewport();
+  viewport.view.perspective = true;
+  viewport.view.direction = {0, 0, 10};
+  viewport.Update();
+  return viewport;
+}
+
 // Four pixels a repeat, where the scale alone would make it 0.3, on a line and a circle of more
 // pieces than a walk of the whole would take, with a thickness or without.
 TEST(Dashes, AreMeasuredWithThePerspective) {
   for (const double thickness : {0.0, 1.0}) {
     Scene scene;
-    CViewport& viewport = scene.Viewport();
-    viewport.view.perspective = true;
-    viewport.view.direction = {0, 0, 10};
-    viewport.Update();
+    const CViewport& viewport = LookDownInPerspective(scene);
     const double repeat = 0.003;
     ASSERT_NEAR(viewport.WorldToScreen({repeat, 0, 0}).x - viewport.WorldToScreen({}).x, 4, 1);
     ASSERT_LT(repeat * viewport.Scale(), 1);
@@ -255,8 +261,7 @@ TEST(Dashes, AreMeasuredWithThePerspective) {
     };
     for (const auto& shape : shapes) {
       Scene scene;
-      scene.Viewport().view = viewport.view;
-      scene.Viewport().Update();
+      LookDownInPerspective(scene);
       EntityRecord& record = shape.add(scene).Record();
       record.linetypeIndex = scene.AddLinetype({2 * repeat / 3, -repeat / 3});
       record.thickness = thickness;
@@ -271,10 +276,7 @@ TEST(Dashes, AreMeasuredWithThePerspective) {
 TEST(Dashes, ShowBeforeTheEyeOnALineThatRunsBehindIt) {
   for (const double thickness : {0.0, 1.0}) {
     Scene scene;
-    CViewport& viewport = scene.Viewport();
-    viewport.view.perspective = true;
-    viewport.view.direction = {0, 0, 10};
-    viewport.Update();
+    LookDownInPerspective(scene);
     EntityRecord& line = scene.Add<CLineEntity>(Line({-4, 0, 0}, {400, 0, 30})).Record();
     line.linetypeIndex = scene.AddLinetype({0.05, -0.05});
     line.thickness = thickness;

@@ -72,6 +72,13 @@ TEST(Path, DeviceNamesAreToldFromFileNames) {
   }
 }
 
+TEST(Path, ADeviceNameIsToldWhereANulEndsWhatTheSystemReads) {
+  using namespace std::string_view_literals;
+  EXPECT_TRUE(IsDeviceName("C:\\temp\\NUL\0.dwg"sv));
+  EXPECT_TRUE(IsDeviceName(*PathOfFileUrl("file:///C:/temp/com1%00.dwg")));
+  EXPECT_FALSE(IsDeviceName("C:\\temp\\plan.dwg\0NUL"sv));
+}
+
 TEST(Path, TrailingDotsAndSpacesOfEachPartAreDroppedAsWindowsDoes) {
   const std::pair<const char*, const char*> cases[] = {
       {"plan.dxf.", "plan.dxf"},
