@@ -59,13 +59,7 @@ void EndSession(const std::function<bool(HWND)>& told) {
 
 class ClosingTest : public UserTest {
  protected:
-  ClosingTest()
-      : UserTest({.load = [](IOleObject& control) {
-          Query<IPersistStreamInit>(&control)->InitNew();
-          DispatchClient(Query<IDispatch>(&control)).Put(L"SaveRedlineOnExit", true);
-        }}) {
-    DeleteFileA(rescued_.c_str());
-  }
+  ClosingTest() : UserTest(WindowFirst()) { DeleteFileA(rescued_.c_str()); }
   ~ClosingTest() override {
     DeleteFileA(rescued_.c_str());
     SetEnvironmentVariableA("TMP", nullptr);

@@ -253,11 +253,7 @@ TEST_F(MarkupTest, ALinkTakesAsLongATargetAsTheRedlineFileCanKeep) {
 // as the control starts.
 class WindowFirstTest : public UserTest {
  protected:
-  WindowFirstTest()
-      : UserTest({.load = [](IOleObject& control) {
-          Query<IPersistStreamInit>(&control)->InitNew();
-          DispatchClient(Query<IDispatch>(&control)).Put(L"SaveRedlineOnExit", true);
-        }}) {}
+  WindowFirstTest() : UserTest(WindowFirst()) {}
 
   void DrawLine() {
     Choose(ID_REDLINE_LINE);

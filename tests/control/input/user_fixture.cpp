@@ -71,6 +71,13 @@ void HeldKey::SetDown(bool down) const {
   SetKeyboardState(keys);
 }
 
+HostOptions WindowFirst() {
+  return {.load = [](IOleObject& control) {
+    Query<IPersistStreamInit>(&control)->InitNew();
+    DispatchClient(Query<IDispatch>(&control)).Put(L"SaveRedlineOnExit", true);
+  }};
+}
+
 UserTest::UserTest(const HostOptions& options) : host_(options) {
   SetRedlineFolders(folder_.Path().c_str());
   SetCursorPos(1000, 700);  // the real pointer stays out of the way

@@ -34,6 +34,10 @@ class HeldKey {
   int key_;
 };
 
+// A host that starts the control afresh before it names a drawing, with SaveRedlineOnExit set as
+// the control's own start leaves it.
+HostOptions WindowFirst();
+
 // A control that shows the plan, and a user who works it through window messages.
 class UserTest : public testing::Test {
  protected:
